@@ -1,0 +1,84 @@
+#include "platform/automation/transcript.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/text/text.h"
+
+namespace tandor::automation {
+namespace {
+
+struct Sink {
+  std::FILE* file = nullptr;
+  bool owned = false;
+  bool chosen = false;
+
+  void Close() {
+    if (owned && file) std::fclose(file);
+    file = nullptr;
+    owned = false;
+  }
+
+  void Open(const char* path) {
+    Close();
+    chosen = true;
+    if (path && *path) {
+      file = std::fopen(path, "a");
+      owned = file != nullptr;
+    }
+  }
+
+  std::FILE* Get() {
+    if (!chosen) {
+      const char* path = std::getenv("TANDOR_TRANSCRIPT");
+      if (path && *path) {
+        Open(path);
+      } else {
+        chosen = true;
+        file = Scripted() ? stdout : nullptr;
+      }
+    }
+    return file;
+  }
+};
+
+Sink& TheSink() {
+  static Sink sink;
+  return sink;
+}
+
+}  // namespace
+
+std::string Quote(std::string_view ansi) {
+  std::string out = "\"";
+  for (char c : ansi) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: out += text::AnsiToUtf8(std::string_view(&c, 1));
+    }
+  }
+  out += '"';
+  return out;
+}
+
+void Record(std::string_view line) {
+  std::FILE* file = TheSink().Get();
+  if (!file) return;
+  std::fwrite(line.data(), 1, line.size(), file);
+  std::fputc('\n', file);
+  std::fflush(file);
+}
+
+bool Scripted() {
+  const char* script = std::getenv("TANDOR_SCRIPT");
+  return script && *script;
+}
+
+void SetTranscriptPath(const std::string& path) { TheSink().Open(path.c_str()); }
+
+}  // namespace tandor::automation

@@ -1,0 +1,24 @@
+// The transcript: what a person would have seen and heard, one event a line, written
+// as it happens and flushed at once (see automation.md for the line formats).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tandor::automation {
+
+// An ANSI text as a transcript string: UTF-8, in double quotes, with the escapes
+// \\, \", \r, \n and \t.
+std::string Quote(std::string_view ansi);
+
+// Appends one line (UTF-8, without its line end) to the transcript, if there is one.
+void Record(std::string_view line);
+
+// True when this run is driven by a script (TANDOR_SCRIPT is set).
+bool Scripted();
+
+// Where the transcript goes: TANDOR_TRANSCRIPT, else standard output when scripted,
+// else nowhere. Tests may point it elsewhere; an empty path means nowhere.
+void SetTranscriptPath(const std::string& path);
+
+}  // namespace tandor::automation

@@ -1,0 +1,140 @@
+// DOS file and disk services over the host folders of the machine's drives.
+// Every path and name crossing this interface is ANSI (Windows-1252); the layer
+// converts to OEM (code page 850) inside and back on the way out. Every call returns a
+// DOS error number (0 = success) unless said otherwise.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandor::dos {
+
+enum Error : int {
+  kOk = 0,
+  kInvalidFunction = 1,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kInvalidHandle = 6,
+  kInvalidAccess = 12,
+  kInvalidDrive = 15,
+  kCurrentDirectory = 16,   // removing the current directory
+  kNotSameDevice = 17,
+  kNoMoreFiles = 18,
+  kWriteProtect = 19,
+  kDriveNotReady = 21,
+  kGeneralFailure = 31,
+  kFileExists = 80,
+};
+
+enum Attribute : std::uint8_t {
+  kReadOnly = 0x01,
+  kHidden = 0x02,
+  kSystem = 0x04,
+  kVolumeLabel = 0x08,
+  kDirectory = 0x10,
+  kArchive = 0x20,
+};
+
+constexpr std::size_t kMaxPath = 79;   // longer paths are refused with kPathNotFound
+
+// --- Drives and current directories (per process, inherited by started programs) ---
+int CurrentDrive();                       // 0 = A
+int SetCurrentDrive(int drive);           // 0 = A; kInvalidDrive for an unknown drive
+// A path, or "X:" alone (selects drive X and keeps its own current directory).
+int ChangeDirectory(std::string_view path);
+// drive 0 = current, 1 = A: the full path without a final "\" except for a root ("C:\").
+int GetCurrentDirectory(int drive, std::string& path);
+bool DriveExists(int drive);              // 0 = A
+bool DriveHasMedium(int drive);           // 0 = A
+
+// --- Paths ---
+struct ResolvedPath {
+  int drive = 2;                  // 0 = A
+  std::string dosPath;            // full, upper case, ANSI: "C:\WINDOWS\WIN.INI"
+  std::filesystem::path host;     // the host path it stands for (may not exist yet)
+};
+// Absolute, relative, "X:REL", "\", "..", "."; the last component need not exist.
+int ResolvePath(std::string_view path, ResolvedPath& resolved);
+// The host path of a DOS path, or nothing when it cannot be resolved.
+std::optional<std::filesystem::path> HostPath(std::string_view path);
+
+// --- Packed date and time ---
+struct DateTime {
+  int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+DateTime UnpackDateTime(std::uint16_t date, std::uint16_t time);
+void PackDateTime(const DateTime& dt, std::uint16_t& date, std::uint16_t& time);
+
+// --- Find first / find next ---
+struct FindData {
+  std::string name;               // 8.3 name, at most 12 characters, ANSI
+  std::uint8_t attr = 0;
+  std::int32_t size = 0;
+  std::uint16_t date = 0;
+  std::uint16_t time = 0;
+  std::shared_ptr<void> search;   // the layer's own state of this search
+};
+// Masks: 0x37 panels, 0x3F walks and search, 0x07 files only, 0x08 the label.
+int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data);
+int FindNext(FindData& data);    // kNoMoreFiles at the end
+
+// --- Files ---
+using Handle = int;
+enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
+int Open(std::string_view path, OpenMode mode, Handle& handle);
+int Create(std::string_view path, std::uint8_t attr, Handle& handle);  // creates or truncates
+// Blocks of at most 65,535 bytes; `done` is 0 at the end of the file, fewer than asked
+// when the disk is full.
+int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);
+int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t& done);
+// `count` records of `recordSize` bytes each; `done` counts whole records written.
+int WriteRecords(Handle handle, const void* records, std::uint16_t recordSize,
+                 std::uint16_t count, std::uint16_t& done);
+enum class SeekFrom { Start = 0, Current = 1, End = 2 };
+int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& position);
+int FileSize(Handle handle, std::int32_t& size);
+int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time);
+int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time);
+int Close(Handle handle);
+
+// --- Attributes: failures go to the separate indicator, not the result ---
+std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
+int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
+int LastAttributeError();                             // the indicator, 0 after success
+
+// --- Names and directories ---
+int Rename(std::string_view from, std::string_view to);  // same drive only
+int Erase(std::string_view path);
+int MakeDirectory(std::string_view path);
+int RemoveDirectory(std::string_view path);
+
+// --- Disk space: drive 0 = current, 1 = A; -1 for an invalid drive ---
+std::int32_t DiskFree(int drive);
+std::int32_t DiskSize(int drive);
+
+// --- Text files with CR LF line ends (ANSI lines) ---
+int WriteTextFile(std::string_view path, const std::vector<std::string>& lines);
+int ReadTextFile(std::string_view path, std::vector<std::string>& lines);
+
+// --- Volume labels through file-control blocks (the label utility) ---
+struct ExtendedFcb {
+  std::uint8_t attr = kVolumeLabel;
+  std::uint8_t drive = 0;         // 0 = current, 1 = A
+  std::string name;               // 11 characters, blank-padded: name then extension
+};
+int FcbFindFirst(const ExtendedFcb& fcb, std::string& foundName);  // the label, 11 chars
+int FcbRename(const ExtendedFcb& fcb, std::string_view newName);   // renames the label
+int FcbCreate(const ExtendedFcb& fcb);                              // creates a label
+
+// Drops the per-process state (current directories, handles, name caches); tests use it
+// after switching machines.
+void Reset();
+
+}  // namespace tandor::dos
