@@ -1,0 +1,95 @@
+// The screen of a program and where it goes: `headless` keeps the framebuffer in memory,
+// `sdl` shows it in a host window and brings the host's keyboard and mouse in. Drawing
+// only ever touches the framebuffer; a back end takes a copy at most at the display rate.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandor::display {
+
+// 0x00RRGGBB.
+using Pixel = std::uint32_t;
+
+struct Framebuffer {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;  // row after row, top first
+
+  void Resize(int w, int h, Pixel fill);
+  Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+};
+
+// An image with alpha (0xAARRGGBB), used for the mouse cursor.
+struct CursorPicture {
+  int width = 0;
+  int height = 0;
+  int hotX = 0;
+  int hotY = 0;
+  std::vector<std::uint32_t> argb;
+};
+
+enum class InputKind { KeyDown, KeyUp, Text, ButtonDown, ButtonUp, Motion, Close };
+
+// One happening at the host, already in the machine's terms: keys as virtual keys of
+// platform/user/keys.h, positions in screen pixels.
+struct HostInput {
+  InputKind kind = InputKind::Motion;
+  int key = 0;           // virtual key (KeyDown/KeyUp)
+  bool shift = false, ctrl = false, alt = false;
+  bool printable = false;  // KeyDown whose character arrives as a separate Text input
+  std::string text;      // Text: UTF-8
+  int x = 0, y = 0;      // mouse position
+  int button = 0;        // 0 left, 1 right
+  std::uint32_t timeMs = 0;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual std::string_view Name() const = 0;
+
+  Framebuffer& Screen() { return screen_; }
+  // Drawing calls this after changing pixels; cheap, so it may be called for every call.
+  void Touch() { dirty_ = true; }
+  bool Dirty() const { return dirty_; }
+
+  // Presents what changed when the last frame is old enough (the display's rate).
+  virtual void MaybePresent() = 0;
+  // Presents what changed now; called before waiting for input.
+  virtual void Flush() = 0;
+  // Takes one host input without waiting; false when there is none.
+  virtual bool Poll(HostInput& input) = 0;
+  // Waits up to timeoutMs for host input (a negative value waits without limit).
+  virtual bool Wait(HostInput& input, int timeoutMs) = 0;
+  virtual void ShowCursor(const CursorPicture& picture) = 0;
+  // Headless displays have no input of their own.
+  virtual bool HasInput() const = 0;
+
+ protected:
+  Framebuffer screen_;
+  bool dirty_ = true;
+};
+
+std::unique_ptr<Display> MakeHeadless(int width, int height);
+// nullptr when no host display can be opened; `scale` 0 picks the largest whole factor
+// that fits the host display.
+std::unique_ptr<Display> MakeSdl(int width, int height, int scale = 0);
+
+// The name TANDOR_DISPLAY asks for; without it `headless` when a script drives the run,
+// else `sdl` when a host display is reachable, else `headless`.
+std::string ChosenName();
+
+// The display of this process. Open() replaces it (an `sdl` that cannot be opened falls
+// back to headless); Current() opens the chosen one with the machine's screen on first use.
+Display& Open(std::string_view name, int width, int height);
+Display& Current();
+bool IsOpen();
+void Close();
+
+}  // namespace tandor::display

@@ -1,0 +1,67 @@
+// The message queue of the program's one thread: posting, sending, the loop's calls and
+// the one-message pump of a long operation. Waiting for input is where a script's next
+// command is taken (platform/automation).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/display/display.h"
+#include "platform/user/messages.h"
+
+namespace tandor::user {
+
+// Calls the window procedure now and answers its result.
+LResult SendMessage(WindowHandle w, MessageId id, WParam wp = 0, LParam lp = 0);
+// Appends to the queue; false when the window does not exist.
+bool PostMessage(WindowHandle w, MessageId id, WParam wp = 0, LParam lp = 0);
+// msg::kQuit with the exit code, taken after everything already posted.
+void PostQuitMessage(int exitCode);
+
+// Waits for the next message: posted ones first, then paint requests of windows with an
+// update area; then input. False on msg::kQuit (its w is the exit code).
+bool GetMessage(Message& m);
+// Like GetMessage, but never waits: false when nothing is there. Without `remove` the
+// message stays in the queue.
+bool PeekMessage(Message& m, bool remove = true);
+// Key presses produce msg::kChar (or msg::kSysChar with Alt) for the keys that type a
+// character; the character message is posted next.
+bool TranslateMessage(const Message& m);
+LResult DispatchMessage(const Message& m);
+// Takes at most one pending message of the program, translates and dispatches it;
+// never waits. True when there was one.
+bool PumpOneMessage();
+
+// Modifier keys at the time of the message being handled.
+bool KeyDown(int virtualKey);
+
+// Double-click limits: the second press within this time and distance.
+constexpr unsigned kDoubleClickMs = 500;
+constexpr int kDoubleClickDistance = 4;
+
+// Milliseconds since the program started (message times).
+std::uint32_t TickCount();
+
+// A message beep with value N (0, 16, 32, 48, 64): recorded in the transcript.
+void MessageBeep(int value);
+// Makes the cursor resource `name` current: shown by the display, recorded when it changes.
+// False when the program has no such cursor.
+bool SetCursor(std::string_view name);
+std::string CurrentCursor();
+
+// Where input comes from when the queue is empty: the host display, or a script. The
+// script's source posts the input of its next command and answers true; false when it
+// has nothing more (the run then ends as the script's end says).
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual bool FeedNext() = 0;
+};
+void SetInputSource(InputSource* source);
+
+// Host input from a display, as a person made it: turned into messages for the window
+// under the mouse, the capture or the focus; presses become double-clicks by the class
+// style, the time and the distance.
+void DeliverHostInput(const display::HostInput& input);
+
+}  // namespace tandor::user
