@@ -74,4 +74,8 @@ bool WriteDriveLabel(char letter, const std::string& ansiLabel);
 // Called whenever Current() changes, so that layers above can drop what they keep.
 void OnMachineChanged(void (*listener)());
 
+// Reads machine.ini anew when another process changed it since Current() read it
+// (the label utility writes labels from its own process).
+void ReloadIfChanged();
+
 }  // namespace tandor::machine
