@@ -1,0 +1,69 @@
+// Files of the session folder (run/ of the machine) that the shell services share, and
+// the request-and-answer channel between the programs of one machine.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandor::shell {
+
+// run/<name> of the current machine, created when missing.
+std::filesystem::path SessionSubfolder(std::string_view name);
+
+// A short stable file name for any key (a program path, a help file).
+std::string KeyFileName(std::string_view key);
+
+// A Unix socket in the session folder, owned by a live process: it goes when the process
+// goes, so a crashed owner never blocks the next one.
+class Listener {
+ public:
+  using Handler = std::function<std::string(std::string_view request)>;
+
+  // Binds `socket`; replaces a socket whose owner died. Listening() is false when another
+  // live process owns it.
+  explicit Listener(std::filesystem::path socket);
+  ~Listener();
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  bool Listening() const { return listenFd_ >= 0; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Answers every request that has arrived, waiting at most `timeoutMs` for the first.
+  // A request is answered by `handler`'s result.
+  void Poll(const Handler& handler, int timeoutMs = 0);
+
+ private:
+  void AcceptPending();
+  std::filesystem::path path_;
+  int listenFd_ = -1;
+  std::vector<int> clients_;
+};
+
+// A conversation with the owner of a socket; requests are answered in order.
+class Connection {
+ public:
+  // Nothing when no live process listens there.
+  static std::optional<Connection> Open(const std::filesystem::path& socket);
+  Connection(Connection&& other) noexcept;
+  Connection& operator=(Connection&& other) noexcept;
+  ~Connection();
+
+  // The answer, or nothing when the owner went away or gave none within `timeoutMs`.
+  std::optional<std::string> Ask(std::string_view request, int timeoutMs);
+
+ private:
+  explicit Connection(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// One request on a fresh connection.
+std::optional<std::string> Ask(const std::filesystem::path& socket, std::string_view request,
+                               int timeoutMs);
+
+}  // namespace tandor::shell
