@@ -48,6 +48,19 @@ Sink& TheSink() {
   return sink;
 }
 
+std::mutex& SinkLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void WriteLine(std::string_view line) {
+  std::FILE* file = TheSink().Get();
+  if (!file) return;
+  std::fwrite(line.data(), 1, line.size(), file);
+  std::fputc('\n', file);
+  std::fflush(file);
+}
+
 }  // namespace
 
 std::string Quote(std::string_view ansi) {
@@ -67,11 +80,15 @@ std::string Quote(std::string_view ansi) {
 }
 
 void Record(std::string_view line) {
-  std::FILE* file = TheSink().Get();
-  if (!file) return;
-  std::fwrite(line.data(), 1, line.size(), file);
-  std::fputc('\n', file);
-  std::fflush(file);
+  std::lock_guard guard(SinkLock());
+  WriteLine(line);
+}
+
+void RecordAndEnd(std::string_view line, int status) {
+  SinkLock().lock();  // held until the end: no other line may follow
+  WriteLine(line);
+  std::fflush(stdout);
+  std::_Exit(status);
 }
 
 bool Scripted() {
@@ -79,6 +96,9 @@ bool Scripted() {
   return script && *script;
 }
 
-void SetTranscriptPath(const std::string& path) { TheSink().Open(path.c_str()); }
+void SetTranscriptPath(const std::string& path) {
+  std::lock_guard guard(SinkLock());
+  TheSink().Open(path.c_str());
+}
 
 }  // namespace tandor::automation

@@ -12,7 +12,11 @@ namespace tandor::automation {
 std::string Quote(std::string_view ansi);
 
 // Appends one line (UTF-8, without its line end) to the transcript, if there is one.
+// Safe from any thread; lines never mix.
 void Record(std::string_view line);
+
+// Records the line and ends the process at once with `status`, flushing nothing else.
+[[noreturn]] void RecordAndEnd(std::string_view line, int status);
 
 // True when this run is driven by a script (TANDOR_SCRIPT is set).
 bool Scripted();

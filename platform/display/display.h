@@ -46,7 +46,6 @@ struct HostInput {
   std::string text;      // Text: UTF-8
   int x = 0, y = 0;      // mouse position
   int button = 0;        // 0 left, 1 right
-  std::uint32_t timeMs = 0;
 };
 
 class Display {
@@ -70,6 +69,9 @@ class Display {
   virtual void ShowCursor(const CursorPicture& picture) = 0;
   // Headless displays have no input of their own.
   virtual bool HasInput() const = 0;
+  // What the host shows now, in screen pixels (tests compare it with the framebuffer);
+  // false when it cannot be read back.
+  virtual bool ReadShown(Framebuffer& out) = 0;
 
  protected:
   Framebuffer screen_;

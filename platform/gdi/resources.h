@@ -14,6 +14,7 @@ class ResourceName {
  public:
   ResourceName(const char* name);  // NOLINT: names are passed as literals
   ResourceName(std::string_view name);
+  ResourceName(const std::string& name) : ResourceName(std::string_view(name)) {}
   ResourceName(int number);
   const std::string& Key() const { return key_; }
   // The name as the transcript shows it: the name as given, or the number.

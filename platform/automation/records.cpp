@@ -1,0 +1,69 @@
+#include "platform/automation/records.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/automation/transcript.h"
+
+namespace tandor::automation {
+
+void RecordStart(std::string_view module, std::string_view args) {
+  Record("start " + std::string(module) + " " + Quote(args));
+}
+
+void RecordExit(long long code) { Record("exit " + std::to_string(code)); }
+
+void RecordBeep(int value) { Record("beep " + std::to_string(value)); }
+
+void RecordMessageBox(std::string_view caption, std::string_view text, unsigned style,
+                      std::string_view kind, std::string_view owner) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%04X", style);
+  Record("msgbox " + Quote(caption) + " " + Quote(text) + " style=" + hex + " kind=" +
+         std::string(kind) + " owner=" + std::string(owner));
+}
+
+void RecordMessageBoxEnd(int button) { Record("msgbox-end " + std::to_string(button)); }
+
+void RecordDialog(std::string_view name, std::string_view owner) {
+  Record("dialog " + std::string(name) + " owner=" + std::string(owner));
+}
+
+void RecordDialogEnd(std::string_view name, long long result) {
+  Record("dialog-end " + std::string(name) + " " + std::to_string(result));
+}
+
+void RecordCaption(std::string_view window, std::string_view caption) {
+  Record("caption " + std::string(window) + " " + Quote(caption));
+}
+
+void RecordText(std::string_view window, int id, std::string_view text) {
+  Record("text " + std::string(window) + " " + std::to_string(id) + " " + Quote(text));
+}
+
+void RecordCursor(std::string_view name) { Record("cursor " + std::string(name)); }
+
+void RecordDumpDialog(std::string_view name, std::string_view caption) {
+  Record("dialog " + std::string(name) + " " + Quote(caption));
+}
+
+void RecordDumpMessageBox(std::string_view caption, std::string_view text) {
+  Record("msgbox " + Quote(caption) + " " + Quote(text));
+}
+
+void RecordDumpControl(int id, std::string_view kind, std::string_view text, int checked,
+                       bool listed, int selected, const std::vector<std::string>& items) {
+  std::string line = "control " + std::to_string(id) + " " + std::string(kind) + " " + Quote(text);
+  if (checked >= 0) line += " checked=" + std::to_string(checked);
+  if (listed) {
+    line += " sel=" + std::to_string(selected);
+    for (const std::string& item : items) line += " " + Quote(item);
+  }
+  Record(line);
+}
+
+void EndAtScriptEnd() { RecordAndEnd("script-end", 3); }
+void EndAtTimeout() { RecordAndEnd("timeout", 4); }
+void EndWithExpectFailed(std::string_view what) { RecordAndEnd("expect-failed " + Quote(what), 5); }
+
+}  // namespace tandor::automation

@@ -1,0 +1,41 @@
+// The transcript lines of the window system and the dialog layer, each in its one format
+// (automation.md). The other layers write theirs with Record() and Quote().
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandor::automation {
+
+// All texts are ANSI.
+void RecordStart(std::string_view module, std::string_view args);
+void RecordExit(long long code);
+void RecordBeep(int value);
+// kind: "styled" or "plain"; owner: "main", a dialog's resource name or "none".
+void RecordMessageBox(std::string_view caption, std::string_view text, unsigned style,
+                      std::string_view kind, std::string_view owner);
+void RecordMessageBoxEnd(int button);
+void RecordDialog(std::string_view name, std::string_view owner);
+void RecordDialogEnd(std::string_view name, long long result);
+void RecordCaption(std::string_view window, std::string_view caption);
+void RecordText(std::string_view window, int id, std::string_view text);
+void RecordCursor(std::string_view name);
+
+// The lines of `dump dialog`: the first line, then one per control in template order.
+// kind: button, default, check, radio, edit, static, list, combo, other. `checked` only for
+// check boxes and radio buttons (-1: none); `items` and `selected` only for lists and combo
+// boxes (pass listed = true).
+void RecordDumpDialog(std::string_view name, std::string_view caption);
+void RecordDumpMessageBox(std::string_view caption, std::string_view text);
+void RecordDumpControl(int id, std::string_view kind, std::string_view text, int checked = -1,
+                       bool listed = false, int selected = -1,
+                       const std::vector<std::string>& items = {});
+
+// Ends the run at once, without the program's own shutdown, after the line that says why:
+// `script-end` (status 3), `timeout` (4), `expect-failed "WHAT"` (5).
+[[noreturn]] void EndAtScriptEnd();
+[[noreturn]] void EndAtTimeout();
+[[noreturn]] void EndWithExpectFailed(std::string_view what);
+
+}  // namespace tandor::automation

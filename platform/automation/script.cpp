@@ -1,0 +1,243 @@
+#include "platform/automation/script.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/user/keys.h"
+
+namespace tandor::automation {
+namespace {
+
+namespace key = tandor::user::key;
+
+struct Reader {
+  std::string_view rest;
+  std::string& error;
+
+  void SkipBlanks() {
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  }
+  bool AtEnd() {
+    SkipBlanks();
+    return rest.empty();
+  }
+  std::string Word() {
+    SkipBlanks();
+    std::size_t n = 0;
+    while (n < rest.size() && rest[n] != ' ' && rest[n] != '\t') ++n;
+    std::string word(rest.substr(0, n));
+    rest.remove_prefix(n);
+    return word;
+  }
+  bool Fail(std::string message) {
+    if (error.empty()) error = std::move(message);
+    return false;
+  }
+  bool Number(int& out, const char* what) {
+    std::string word = Word();
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    if (word.empty() || ec != std::errc() || ptr != end) return Fail(std::string("expected ") + what);
+    return true;
+  }
+  bool Quoted(std::string& out) {
+    SkipBlanks();
+    if (rest.empty() || rest.front() != '"') return Fail("expected a string in double quotes");
+    rest.remove_prefix(1);
+    out.clear();
+    while (!rest.empty() && rest.front() != '"') {
+      char c = rest.front();
+      rest.remove_prefix(1);
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (rest.empty()) break;
+      char e = rest.front();
+      rest.remove_prefix(1);
+      switch (e) {
+        case '\\': out += '\\'; break;
+        case '"': out += '"'; break;
+        case 'r': out += '\r'; break;
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        default: return Fail(std::string("unknown escape \\") + e);
+      }
+    }
+    if (rest.empty()) return Fail("string without its closing quote");
+    rest.remove_prefix(1);
+    return true;
+  }
+  bool End() { return AtEnd() || Fail("unexpected \"" + std::string(rest) + "\""); }
+};
+
+bool ParseKey(Reader& r, Command& c) {
+  std::string name = r.Word();
+  for (;;) {
+    auto plus = name.find('+');
+    if (plus == std::string::npos || plus + 1 == name.size()) break;
+    std::string prefix = name.substr(0, plus);
+    if (prefix == "Shift") c.shift = true;
+    else if (prefix == "Ctrl") c.ctrl = true;
+    else if (prefix == "Alt") c.alt = true;
+    else return r.Fail("unknown key prefix \"" + prefix + "\"");
+    name = name.substr(plus + 1);
+  }
+  c.key = KeyByName(name);
+  if (!c.key) return r.Fail("unknown key \"" + name + "\"");
+  return r.End();
+}
+
+bool ParseScroll(Reader& r, Command& c) {
+  std::string part = r.Word();
+  static const std::map<std::string, CommandKind> parts = {
+      {"lineup", CommandKind::ScrollLineUp}, {"linedown", CommandKind::ScrollLineDown},
+      {"pageup", CommandKind::ScrollPageUp}, {"pagedown", CommandKind::ScrollPageDown}};
+  if (part == "thumb") {
+    c.kind = CommandKind::ScrollThumb;
+    return r.Number(c.number, "a thumb position") && r.End();
+  }
+  auto found = parts.find(part);
+  if (found == parts.end()) return r.Fail("unknown scroll part \"" + part + "\"");
+  c.kind = found->second;
+  return r.End();
+}
+
+bool ParseSelect(Reader& r, Command& c) {
+  if (!r.Number(c.id, "a control id")) return false;
+  r.SkipBlanks();
+  if (!r.rest.empty() && r.rest.front() == '#') {
+    r.rest.remove_prefix(1);
+    c.kind = CommandKind::SelectIndex;
+    return r.Number(c.number, "an item number after #") && r.End();
+  }
+  c.kind = CommandKind::SelectText;
+  return r.Quoted(c.text) && r.End();
+}
+
+bool ParseDump(Reader& r, Command& c) {
+  std::string what = r.Word();
+  if (what == "panels") c.kind = CommandKind::DumpPanels;
+  else if (what == "dialog") c.kind = CommandKind::DumpDialog;
+  else if (what == "screen") {
+    c.kind = CommandKind::DumpScreen;
+    return r.Quoted(c.text) && r.End();
+  } else return r.Fail("unknown dump \"" + what + "\"");
+  return r.End();
+}
+
+bool ParseCommand(Reader& r, Command& c) {
+  std::string verb = r.Word();
+  if (verb == "key") return c.kind = CommandKind::Key, ParseKey(r, c);
+  if (verb == "type") return c.kind = CommandKind::Type, r.Quoted(c.text) && r.End();
+  if (verb == "click" || verb == "rclick" || verb == "dblclick") {
+    c.kind = verb == "click" ? CommandKind::Click : verb == "rclick" ? CommandKind::RightClick
+                                                                     : CommandKind::DoubleClick;
+    return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.End();
+  }
+  if (verb == "command") return c.kind = CommandKind::Command, r.Number(c.id, "a command id") && r.End();
+  if (verb == "scroll") return ParseScroll(r, c);
+  if (verb == "push") return c.kind = CommandKind::Push, r.Number(c.id, "a button id") && r.End();
+  if (verb == "set")
+    return c.kind = CommandKind::Set, r.Number(c.id, "a control id") && r.Quoted(c.text) && r.End();
+  if (verb == "check") {
+    c.kind = CommandKind::Check;
+    int state = 0;
+    if (!r.Number(c.id, "a control id") || !r.Number(state, "0 or 1")) return false;
+    if (state != 0 && state != 1) return r.Fail("expected 0 or 1");
+    c.state = state == 1;
+    return r.End();
+  }
+  if (verb == "select") return ParseSelect(r, c);
+  if (verb == "dump") return ParseDump(r, c);
+  if (verb == "expect") {
+    c.kind = CommandKind::ExpectDialog;
+    if (r.Word() != "dialog") return r.Fail("expected \"expect dialog NAME\"");
+    c.text = r.Word();
+    if (c.text.empty()) return r.Fail("expected a dialog name");
+    return r.End();
+  }
+  return r.Fail("unknown command \"" + verb + "\"");
+}
+
+}  // namespace
+
+int KeyByName(std::string_view name) {
+  static const std::map<std::string_view, int> named = {
+      {"Enter", key::kEnter},     {"Escape", key::kEscape},     {"Tab", key::kTab},
+      {"Space", key::kSpace},     {"Insert", key::kInsert},     {"Delete", key::kDelete},
+      {"Backspace", key::kBackspace}, {"Up", key::kUp},         {"Down", key::kDown},
+      {"Left", key::kLeft},       {"Right", key::kRight},       {"PageUp", key::kPageUp},
+      {"PageDown", key::kPageDown}, {"Home", key::kHome},       {"End", key::kEnd},
+      {"Add", key::kAdd},         {"Subtract", key::kSubtract}};
+  if (auto found = named.find(name); found != named.end()) return found->second;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return key::Letter(name[0]);
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return key::Digit(name[0] - '0');
+  if (name.size() >= 2 && name[0] == 'F') {
+    int n = 0;
+    auto [ptr, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    if (ec == std::errc() && ptr == name.data() + name.size() && n >= 1 && n <= 12 && name[1] != '0')
+      return key::Function(n);
+  }
+  return 0;
+}
+
+std::optional<Command> ParseLine(std::string_view line, int number, std::string& error) {
+  error.clear();
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+    line.remove_suffix(1);
+  std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] == '#') return std::nullopt;
+  Command c;
+  c.line = number;
+  c.source = line.substr(start);
+  Reader r{line.substr(start), error};
+  if (!ParseCommand(r, c)) return std::nullopt;
+  return c;
+}
+
+bool Script::Load(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path.string();
+    return false;
+  }
+  std::stringstream content;
+  content << in.rdbuf();
+  LoadText(content.str(), std::filesystem::absolute(path).parent_path());
+  return true;
+}
+
+void Script::LoadText(std::string_view text, std::filesystem::path folder) {
+  lines_.clear();
+  next_ = 0;
+  folder_ = std::move(folder);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines_.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::optional<Command> Script::Next() {
+  while (next_ < lines_.size()) {
+    int number = static_cast<int>(++next_);
+    std::string error;
+    std::optional<Command> c = ParseLine(lines_[number - 1], number, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "script line %d: %s\n", number, error.c_str());
+      std::fflush(stderr);
+      std::_Exit(2);
+    }
+    if (c) return c;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tandor::automation

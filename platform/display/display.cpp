@@ -1,0 +1,54 @@
+#include "platform/display/display.h"
+
+#include <cstdlib>
+
+namespace tandor::display {
+namespace {
+
+std::unique_ptr<Display>& Slot() {
+  static std::unique_ptr<Display> display;
+  return display;
+}
+
+bool HostDisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Framebuffer::Resize(int w, int h, Pixel fill) {
+  width = w;
+  height = h;
+  pixels.assign(static_cast<std::size_t>(w) * h, fill);
+}
+
+std::string ChosenName() {
+  const char* chosen = std::getenv("TANDOR_DISPLAY");
+  if (chosen && *chosen) return chosen;
+  const char* script = std::getenv("TANDOR_SCRIPT");
+  if (script && *script) return "headless";
+  return HostDisplayNamed() ? "sdl" : "headless";
+}
+
+Display& Open(std::string_view name, int width, int height) {
+  auto& slot = Slot();
+  slot.reset();
+  if (name == "sdl") slot = MakeSdl(width, height);
+  if (!slot) slot = MakeHeadless(width, height);
+  return *slot;
+}
+
+Display& Current() {
+  if (!Slot()) Open("headless", 640, 480);
+  return *Slot();
+}
+
+bool IsOpen() { return Slot() != nullptr; }
+
+void Close() { Slot().reset(); }
+
+}  // namespace tandor::display

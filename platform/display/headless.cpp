@@ -1,0 +1,29 @@
+// The display of scripts and tests: the framebuffer in memory and no input of its own.
+#include "platform/display/display.h"
+
+namespace tandor::display {
+namespace {
+
+class Headless final : public Display {
+ public:
+  Headless(int width, int height) { screen_.Resize(width, height, 0); }
+  std::string_view Name() const override { return "headless"; }
+  void MaybePresent() override { dirty_ = false; }
+  void Flush() override { dirty_ = false; }
+  bool Poll(HostInput&) override { return false; }
+  bool Wait(HostInput&, int) override { return false; }
+  void ShowCursor(const CursorPicture&) override {}
+  bool HasInput() const override { return false; }
+  bool ReadShown(Framebuffer& out) override {
+    out = screen_;
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Display> MakeHeadless(int width, int height) {
+  return std::make_unique<Headless>(width, height);
+}
+
+}  // namespace tandor::display

@@ -1,0 +1,235 @@
+// The display in a host window: the framebuffer scaled by a whole factor, host keys and
+// mouse in, at most one frame per display refresh out.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/display/display.h"
+#include "platform/user/keys.h"
+
+namespace tandor::display {
+namespace {
+
+namespace key = tandor::user::key;
+
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+// Host events are fetched at most this often while the program does not wait.
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
+
+int VirtualKey(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z) return key::kA + (sym - SDLK_a);
+  if (sym >= SDLK_0 && sym <= SDLK_9) return key::k0 + (sym - SDLK_0);
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return key::kF1 + (sym - SDLK_F1);
+  switch (sym) {
+    case SDLK_BACKSPACE: return key::kBackspace;
+    case SDLK_TAB: return key::kTab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return key::kEnter;
+    case SDLK_ESCAPE: return key::kEscape;
+    case SDLK_SPACE: return key::kSpace;
+    case SDLK_PAGEUP: return key::kPageUp;
+    case SDLK_PAGEDOWN: return key::kPageDown;
+    case SDLK_END: return key::kEnd;
+    case SDLK_HOME: return key::kHome;
+    case SDLK_LEFT: return key::kLeft;
+    case SDLK_UP: return key::kUp;
+    case SDLK_RIGHT: return key::kRight;
+    case SDLK_DOWN: return key::kDown;
+    case SDLK_INSERT: return key::kInsert;
+    case SDLK_DELETE: return key::kDelete;
+    case SDLK_KP_PLUS: return key::kAdd;
+    case SDLK_KP_MINUS: return key::kSubtract;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return key::kShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return key::kControl;
+    case SDLK_LALT: case SDLK_RALT: return key::kAlt;
+    default: return 0;
+  }
+}
+
+// Keys whose character SDL delivers as text input of its own.
+bool DeliversText(int vk, bool ctrl, bool alt) {
+  if (ctrl || alt) return false;
+  return vk == key::kSpace || vk == key::kAdd || vk == key::kSubtract ||
+         (vk >= key::k0 && vk <= key::k0 + 9) || (vk >= key::kA && vk <= key::kA + 25);
+}
+
+class Sdl final : public Display {
+ public:
+  Sdl(int width, int height, int scale) : scale_(scale) {
+    screen_.Resize(width, height, 0);
+    window_ = SDL_CreateWindow("Tandor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width * scale, height * scale, 0);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_StartTextInput();
+  }
+  ~Sdl() override {
+    if (cursor_) SDL_FreeCursor(cursor_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  bool Usable() const { return texture_ != nullptr; }
+
+  std::string_view Name() const override { return "sdl"; }
+
+  void MaybePresent() override {
+    if (dirty_ && Clock::now() - lastFrame_ >= kFrameInterval) Present();
+  }
+  void Flush() override {
+    if (dirty_) Present();
+  }
+
+  bool Poll(HostInput& input) override {
+    auto now = Clock::now();
+    if (now - lastPoll_ < kPollInterval) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (Translate(e, input)) return true;
+    lastPoll_ = now;
+    return false;
+  }
+
+  bool Wait(HostInput& input, int timeoutMs) override {
+    Flush();
+    SDL_Event e;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      int left = timeoutMs < 0 ? 100 : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+      if (timeoutMs >= 0 && left <= 0) return false;
+      if (SDL_WaitEventTimeout(&e, std::min(left, 100)) && Translate(e, input)) return true;
+      Flush();
+    }
+  }
+
+  void ShowCursor(const CursorPicture& p) override {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width * scale_, p.height * scale_,
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    auto* out = static_cast<std::uint32_t*>(surface->pixels);
+    int stride = surface->pitch / 4;
+    for (int y = 0; y < p.height * scale_; ++y)
+      for (int x = 0; x < p.width * scale_; ++x)
+        out[y * stride + x] = p.argb[static_cast<std::size_t>(y / scale_) * p.width + x / scale_];
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, p.hotX * scale_, p.hotY * scale_);
+    SDL_FreeSurface(surface);
+    if (!cursor) return;
+    SDL_SetCursor(cursor);
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = cursor;
+  }
+
+  bool HasInput() const override { return true; }
+
+  bool ReadShown(Framebuffer& out) override {
+    Upload();
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(screen_.width) * scale_ *
+                                     screen_.height * scale_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(),
+                             screen_.width * scale_ * 4) != 0)
+      return false;
+    out.Resize(screen_.width, screen_.height, 0);
+    for (int y = 0; y < screen_.height; ++y)
+      for (int x = 0; x < screen_.width; ++x)
+        out.Row(y)[x] =
+            shown[static_cast<std::size_t>(y) * scale_ * screen_.width * scale_ + x * scale_] &
+            0xFFFFFF;
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Upload() {
+    SDL_UpdateTexture(texture_, nullptr, screen_.pixels.data(), screen_.width * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  }
+
+  void Present() {
+    Upload();
+    SDL_RenderPresent(renderer_);
+    dirty_ = false;
+    lastFrame_ = Clock::now();
+  }
+
+  void Modifiers(HostInput& input) const {
+    SDL_Keymod mod = SDL_GetModState();
+    input.shift = mod & KMOD_SHIFT;
+    input.ctrl = mod & KMOD_CTRL;
+    input.alt = mod & KMOD_ALT;
+  }
+
+  bool Translate(const SDL_Event& e, HostInput& input) {
+    input = HostInput{};
+    switch (e.type) {
+      case SDL_QUIT:
+        input.kind = InputKind::Close;
+        return true;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
+        return false;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        input.key = VirtualKey(e.key.keysym.sym);
+        if (!input.key) return false;
+        input.kind = e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
+        Modifiers(input);
+        input.printable = DeliversText(input.key, input.ctrl, input.alt);
+        return true;
+      case SDL_TEXTINPUT:
+        input.kind = InputKind::Text;
+        input.text = e.text.text;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+        input.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp;
+        input.button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+        input.x = e.button.x / scale_;
+        input.y = e.button.y / scale_;
+        Modifiers(input);
+        return true;
+      case SDL_MOUSEMOTION:
+        input.kind = InputKind::Motion;
+        input.x = e.motion.x / scale_;
+        input.y = e.motion.y / scale_;
+        Modifiers(input);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  int scale_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
+  Clock::time_point lastFrame_{};
+  Clock::time_point lastPoll_{};
+};
+
+int FittingScale(int width, int height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  int scale = std::min(usable.w * 9 / 10 / width, usable.h * 9 / 10 / height);
+  return std::max(scale, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> MakeSdl(int width, int height, int scale) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  auto display = std::make_unique<Sdl>(width, height, scale > 0 ? scale : FittingScale(width, height));
+  if (!display->Usable()) return nullptr;
+  return display;
+}
+
+}  // namespace tandor::display

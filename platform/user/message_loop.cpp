@@ -1,0 +1,451 @@
+// The queue of the program's thread, host input turned into messages, and what the
+// window system does with the messages a procedure leaves to it.
+#include "platform/user/message_loop.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/automation/records.h"
+#include "platform/gdi/resources.h"
+#include "platform/text/text.h"
+#include "platform/user/keys.h"
+#include "platform/user/window_tree.h"
+
+namespace tandor::user {
+
+using internal::Find;
+using internal::TheState;
+using internal::WindowRecord;
+
+namespace {
+
+// Bits of Message::keyState.
+constexpr unsigned kStateShift = 1, kStateControl = 2, kStateAlt = 4, kStateLeft = 8, kStateRight = 16;
+
+struct Loop {
+  std::deque<Message> queue;
+  unsigned keyState = 0;         // as the host has it now
+  unsigned handledKeyState = 0;  // as it was when the message being handled was made
+  gdi::Point mouse;
+  InputSource* source = nullptr;
+  std::string cursor;
+  // The last press, for double-clicks.
+  WindowHandle pressWindow;
+  MessageId pressMessage = 0;
+  std::uint32_t pressTime = 0;
+  gdi::Point pressPoint;
+  bool pressUsed = true;
+};
+
+Loop& TheLoop() {
+  static Loop loop;
+  return loop;
+}
+
+const auto kStart = std::chrono::steady_clock::now();
+
+Message Make(WindowHandle w, MessageId id, WParam wp, LParam lp) {
+  Loop& loop = TheLoop();
+  return {w, id, wp, lp, TickCount(), loop.mouse, loop.keyState};
+}
+
+bool TakePosted(Message& m, bool remove) {
+  auto& queue = TheLoop().queue;
+  if (queue.empty()) return false;
+  m = queue.front();
+  if (remove) queue.pop_front();
+  return true;
+}
+
+bool TakePaint(Message& m) {
+  WindowHandle w = internal::NextToPaint();
+  if (!w) return false;
+  m = Make(w, msg::kPaint, 0, 0);
+  return true;
+}
+
+void Deliver(const display::HostInput& input);
+
+bool PollHost() {
+  display::Display& d = display::Current();
+  d.MaybePresent();
+  display::HostInput input;
+  bool any = false;
+  while (d.Poll(input)) {
+    Deliver(input);
+    any = true;
+  }
+  return any;
+}
+
+// The queue is empty and nothing needs painting: input must come.
+void WaitForInput() {
+  display::Display& d = display::Current();
+  d.Flush();
+  Loop& loop = TheLoop();
+  if (loop.source) {
+    if (!loop.source->FeedNext()) automation::EndAtScriptEnd();
+    return;
+  }
+  if (!d.HasInput()) automation::EndAtScriptEnd();
+  display::HostInput input;
+  if (d.Wait(input, -1)) Deliver(input);
+}
+
+void Retrieved(const Message& m) {
+  TheLoop().handledKeyState = m.keyState;
+}
+
+WindowHandle KeyTarget() {
+  auto& state = TheState();
+  if (Find(state.focus)) return state.focus;
+  return Find(state.active) ? state.active : WindowHandle{};
+}
+
+bool AcceptsInput(WindowHandle w) {
+  for (WindowRecord* r = Find(w); r; r = r->IsChild() ? Find(r->parent) : nullptr)
+    if (!r->enabled || !r->visible) return false;
+  return Find(w) != nullptr;
+}
+
+void PostKey(const display::HostInput& input, bool down) {
+  WindowHandle target = KeyTarget();
+  if (!target || !AcceptsInput(target)) return;
+  bool sys = input.alt || input.key == key::kF10;
+  MessageId id = down ? (sys ? msg::kSysKeyDown : msg::kKeyDown) : (sys ? msg::kSysKeyUp : msg::kKeyUp);
+  LParam flags = 1;
+  if (input.alt) flags |= kKeyAltHeld;
+  if (!down) flags |= kKeyWasDown | kKeyReleased;
+  if (input.printable) flags |= kKeyTextSeparate;
+  PostMessage(target, id, static_cast<WParam>(input.key), flags);
+}
+
+void PostText(std::string_view utf8) {
+  WindowHandle target = KeyTarget();
+  if (!target || !AcceptsInput(target)) return;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = text::DecodeUtf8(utf8, pos);
+    int byte = text::ByteForCodePoint(text::CodePage::Ansi, cp);
+    if (byte <= 0) continue;  // the ANSI set cannot hold it: refused
+    PostMessage(target, msg::kChar, static_cast<WParam>(byte), 1);
+  }
+}
+
+MessageId ButtonMessage(int button, bool down) {
+  if (button == 0) return down ? msg::kLButtonDown : msg::kLButtonUp;
+  return down ? msg::kRButtonDown : msg::kRButtonUp;
+}
+
+WParam MouseFlagsNow() {
+  unsigned s = TheLoop().keyState;
+  return (s & kStateLeft ? kMouseLeft : 0) | (s & kStateRight ? kMouseRight : 0) |
+         (s & kStateShift ? kMouseShift : 0) | (s & kStateControl ? kMouseControl : 0);
+}
+
+void PostMouse(WindowHandle target, MessageId id) {
+  gdi::Point p = ScreenToClient(target, TheLoop().mouse);
+  PostMessage(target, id, MouseFlagsNow(), PackPoint(p.x, p.y));
+}
+
+// A press outside the client area: the caption's buttons, the menu bar, an icon.
+bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
+  gdi::Rect client = internal::ClientScreenRect(r);
+  if (r.sizeKind != kSizeMinimized && client.Contains(p)) return false;
+  if (r.sizeKind == kSizeMinimized) {
+    if (doubleClick) PostMessage(r.handle, msg::kSysCommand, kSysRestore, 0);
+    return true;
+  }
+  gdi::Rect s = internal::ScreenRect(r);
+  int fw = metrics::FrameWidth(r.style);
+  int captionTop = s.top + fw, captionBottom = captionTop + metrics::CaptionHeight();
+  MenuBar* menu = r.menu.get();
+  if (menu && p.y >= captionBottom && p.y < client.top) {
+    menu->Press({p.x - s.left - fw, p.y - captionBottom});
+    return true;
+  }
+  if ((r.style & kStyleCaption) == kStyleCaption && p.y >= captionTop && p.y < captionBottom) {
+    int button = 19;
+    int right = s.right - fw;
+    if ((r.style & kStyleSystemMenu) && p.x < s.left + fw + button) {
+      if (doubleClick) PostMessage(r.handle, msg::kSysCommand, kSysClose, 0);
+      return true;
+    }
+    if ((r.style & kStyleMaximizeBox) && p.x >= right - button) {
+      PostMessage(r.handle, msg::kSysCommand, r.sizeKind == kSizeMaximized ? kSysRestore : kSysMaximize, 0);
+      return true;
+    }
+    int minRight = (r.style & kStyleMaximizeBox) ? right - button : right;
+    if ((r.style & kStyleMinimizeBox) && p.x >= minRight - button && p.x < minRight) {
+      PostMessage(r.handle, msg::kSysCommand, kSysMinimize, 0);
+      return true;
+    }
+  }
+  return true;
+}
+
+void Press(int button, std::uint32_t time) {
+  Loop& loop = TheLoop();
+  WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
+  if (!target || !AcceptsInput(target)) return;
+  WindowHandle top = GetTopLevel(target);
+  if (TheState().active != top) SetActiveWindow(top);
+  MessageId id = ButtonMessage(button, true);
+  bool again = !loop.pressUsed && loop.pressWindow == target && loop.pressMessage == id &&
+               time - loop.pressTime <= kDoubleClickMs &&
+               std::abs(loop.mouse.x - loop.pressPoint.x) <= kDoubleClickDistance &&
+               std::abs(loop.mouse.y - loop.pressPoint.y) <= kDoubleClickDistance;
+  loop.pressUsed = again;
+  if (!again) loop.pressWindow = target, loop.pressMessage = id, loop.pressTime = time, loop.pressPoint = loop.mouse;
+  if (target == top && !Find(TheState().capture) && PressFrame(*Find(top), loop.mouse, again && button == 0))
+    return;
+  if (again && (Find(target)->cls->style & kClassDoubleClicks))
+    id = id == msg::kLButtonDown ? msg::kLButtonDoubleClick : msg::kRButtonDoubleClick;
+  PostMouse(target, id);
+}
+
+void Release(int button) {
+  Loop& loop = TheLoop();
+  WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
+  if (!target || !AcceptsInput(target)) return;
+  if (target == GetTopLevel(target) && !Find(TheState().capture) &&
+      !internal::ClientScreenRect(*Find(target)).Contains(loop.mouse))
+    return;
+  PostMouse(target, ButtonMessage(button, false));
+}
+
+void Move() {
+  Loop& loop = TheLoop();
+  WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
+  if (!target || !AcceptsInput(target)) return;
+  if (!loop.queue.empty() && loop.queue.back().id == msg::kMouseMove && loop.queue.back().window == target)
+    loop.queue.pop_back();  // moves are merged, as a person cannot tell
+  PostMouse(target, msg::kMouseMove);
+  WindowRecord* r = Find(target);
+  if (!r->cls->cursor.empty() && internal::ClientScreenRect(*r).Contains(loop.mouse)) SetCursor(r->cls->cursor);
+}
+
+void UpdateModifiers(const display::HostInput& input) {
+  unsigned& s = TheLoop().keyState;
+  s = (s & (kStateLeft | kStateRight)) | (input.shift ? kStateShift : 0) |
+      (input.ctrl ? kStateControl : 0) | (input.alt ? kStateAlt : 0);
+}
+
+void Deliver(const display::HostInput& input) {
+  Loop& loop = TheLoop();
+  switch (input.kind) {
+    case display::InputKind::KeyDown:
+    case display::InputKind::KeyUp:
+      UpdateModifiers(input);
+      PostKey(input, input.kind == display::InputKind::KeyDown);
+      break;
+    case display::InputKind::Text:
+      PostText(input.text);
+      break;
+    case display::InputKind::ButtonDown:
+    case display::InputKind::ButtonUp: {
+      bool down = input.kind == display::InputKind::ButtonDown;
+      UpdateModifiers(input);
+      loop.mouse = {input.x, input.y};
+      unsigned bit = input.button == 0 ? kStateLeft : kStateRight;
+      loop.keyState = down ? loop.keyState | bit : loop.keyState & ~bit;
+      if (down)
+        Press(input.button, TickCount());
+      else
+        Release(input.button);
+      break;
+    }
+    case display::InputKind::Motion:
+      loop.mouse = {input.x, input.y};
+      Move();
+      break;
+    case display::InputKind::Close:
+      if (WindowHandle main = GetMainWindow()) PostMessage(main, msg::kSysCommand, kSysClose, 0);
+      break;
+  }
+}
+
+// The character a key types, with the German layout's shifted digits; 0 for none.
+int CharacterOf(int vk, bool shift, bool ctrl) {
+  if (vk >= key::kA && vk < key::kA + 26) {
+    if (ctrl) return vk - key::kA + 1;
+    return shift ? vk : vk - key::kA + 'a';
+  }
+  if (ctrl) return 0;
+  if (vk >= key::k0 && vk <= key::k0 + 9) {
+    static const char shifted[] = "=!\"\xA7$%&/()";
+    return shift ? static_cast<unsigned char>(shifted[vk - key::k0]) : vk;
+  }
+  switch (vk) {
+    case key::kSpace: return ' ';
+    case key::kEnter: return '\r';
+    case key::kEscape: return 0x1B;
+    case key::kBackspace: return 0x08;
+    case key::kTab: return '\t';
+    case key::kAdd: return '+';
+    case key::kSubtract: return '-';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void internal::ForgetPress() { TheLoop().pressUsed = true; }
+
+std::uint32_t TickCount() {
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - kStart)
+                                        .count());
+}
+
+LResult SendMessage(WindowHandle w, MessageId id, WParam wp, LParam lp) {
+  auto& windows = TheState().windows;
+  auto found = windows.find(w.value);
+  if (found == windows.end() || found->second->destroying) return 0;
+  WindowProc proc = found->second->proc;  // a copy: the procedure may replace itself
+  return proc ? proc(w, id, wp, lp) : DefWindowProc(w, id, wp, lp);
+}
+
+bool PostMessage(WindowHandle w, MessageId id, WParam wp, LParam lp) {
+  if (w && !Find(w)) return false;
+  TheLoop().queue.push_back(Make(w, id, wp, lp));
+  return true;
+}
+
+void PostQuitMessage(int exitCode) {
+  TheLoop().queue.push_back(Make({}, msg::kQuit, static_cast<WParam>(static_cast<std::uint32_t>(exitCode)), 0));
+}
+
+bool GetMessage(Message& m) {
+  for (;;) {
+    PollHost();
+    if (TakePosted(m, true) || TakePaint(m)) break;
+    WaitForInput();
+  }
+  Retrieved(m);
+  return m.id != msg::kQuit;
+}
+
+bool PeekMessage(Message& m, bool remove) {
+  PollHost();
+  if (!TakePosted(m, remove) && !TakePaint(m)) return false;
+  if (remove) Retrieved(m);
+  return true;
+}
+
+bool TranslateMessage(const Message& m) {
+  if (m.id != msg::kKeyDown && m.id != msg::kSysKeyDown) return false;
+  if (m.l & kKeyTextSeparate) return false;
+  bool shift = m.keyState & kStateShift, ctrl = m.keyState & kStateControl;
+  int c = CharacterOf(static_cast<int>(m.w), shift, ctrl);
+  if (c == 0) return false;
+  Message typed = m;
+  typed.id = m.id == msg::kSysKeyDown ? msg::kSysChar : msg::kChar;
+  typed.w = static_cast<WParam>(c);
+  TheLoop().queue.push_front(typed);
+  return true;
+}
+
+LResult DispatchMessage(const Message& m) {
+  if (!m.window) return 0;
+  return SendMessage(m.window, m.id, m.w, m.l);
+}
+
+bool PumpOneMessage() {
+  Message m;
+  if (!PeekMessage(m, true)) return false;
+  if (m.id == msg::kQuit) {  // for the program's own loop
+    TheLoop().queue.push_front(m);
+    return false;
+  }
+  TranslateMessage(m);
+  DispatchMessage(m);
+  return true;
+}
+
+bool KeyDown(int virtualKey) {
+  unsigned s = TheLoop().handledKeyState;
+  switch (virtualKey) {
+    case key::kShift: return s & kStateShift;
+    case key::kControl: return s & kStateControl;
+    case key::kAlt: return s & kStateAlt;
+    default: return false;
+  }
+}
+
+void MessageBeep(int value) { automation::RecordBeep(value); }
+
+bool SetCursor(std::string_view name) {
+  const gdi::Cursor* cursor = gdi::FindCursor(name);
+  if (!cursor) return false;
+  Loop& loop = TheLoop();
+  if (text::AnsiUpper(loop.cursor) == text::AnsiUpper(name)) return true;
+  loop.cursor = name;
+  display::CursorPicture picture{cursor->image.Width(), cursor->image.Height(), cursor->hotX, cursor->hotY, {}};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.argb.push_back(cursor->image.Opaque(x, y) ? 0xFF000000 | gdi::ToPixel(cursor->image.Get(x, y)) : 0);
+  display::Current().ShowCursor(picture);
+  automation::RecordCursor(name);
+  return true;
+}
+
+std::string CurrentCursor() { return TheLoop().cursor; }
+
+void SetInputSource(InputSource* source) { TheLoop().source = source; }
+
+void DeliverHostInput(const display::HostInput& input) { Deliver(input); }
+
+LResult DefWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
+  WindowRecord* r = Find(w);
+  if (!r) return 0;
+  switch (id) {
+    case msg::kClose:
+      DestroyWindow(w);
+      return 0;
+    case msg::kEraseBackground: {
+      if (!r->cls->background) return 0;
+      auto* dc = reinterpret_cast<gdi::DeviceContext*>(lp);
+      dc->FillRect(GetClientRect(w), *r->cls->background);
+      return 1;
+    }
+    case msg::kPaint: {
+      PaintSession session = BeginPaint(w);
+      EndPaint(w, session);
+      return 0;
+    }
+    case msg::kSetText:
+      if (r->IsChild())
+        InvalidateRect(w, nullptr, true);
+      else
+        DrawFrame(w);
+      return 0;
+    case msg::kActivate:
+      if (wp && GetTopLevel(GetFocus()) != w) SetFocus(w);
+      return 0;
+    case msg::kSysCommand:
+      switch (static_cast<int>(wp)) {
+        case kSysClose: SendMessage(w, msg::kClose); break;
+        case kSysMinimize: ShowWindow(w, kShowMinimize); break;
+        case kSysMaximize: ShowWindow(w, kShowMaximized); break;
+        case kSysRestore: ShowWindow(w, kShowRestore); break;
+      }
+      return 0;
+    case msg::kSysKeyDown:
+    case msg::kSysChar: {
+      WindowHandle top = GetTopLevel(w);
+      if (id == msg::kSysKeyDown && wp == static_cast<WParam>(key::Function(4))) {
+        PostMessage(top, msg::kSysCommand, kSysClose, 0);
+        return 0;
+      }
+      if (MenuBar* menu = GetMenuBar(top)) menu->MenuKey(id, wp);
+      return 0;
+    }
+    case msg::kQueryEndSession:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tandor::user

@@ -1,0 +1,140 @@
+#include "platform/user/program.h"
+
+#include "platform/automation/png.h"
+#include "platform/automation/records.h"
+#include "platform/automation/run.h"
+#include "platform/gdi/resources.h"
+#include "platform/machine/machine.h"
+#include "platform/text/text.h"
+#include "platform/user/keys.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/scroll_bar.h"
+#include "platform/user/window_tree.h"
+
+namespace tandor::user {
+namespace {
+
+std::string tail;
+
+void DeliverKey(int vk, bool down, bool shift, bool ctrl, bool alt) {
+  display::HostInput input;
+  input.kind = down ? display::InputKind::KeyDown : display::InputKind::KeyUp;
+  input.key = vk;
+  input.shift = shift;
+  input.ctrl = ctrl;
+  input.alt = alt;
+  DeliverHostInput(input);
+}
+
+void DeliverMouse(display::InputKind kind, gdi::Point p, int button) {
+  display::HostInput input;
+  input.kind = kind;
+  input.x = p.x;
+  input.y = p.y;
+  input.button = button;
+  DeliverHostInput(input);
+}
+
+// A script's commands as a person's keys and mouse.
+class ScriptedInput final : public InputSource, public automation::InputActions {
+ public:
+  explicit ScriptedInput(automation::Script& script) : script_(script) {}
+
+  bool FeedNext() override { return automation::FeedFromScript(script_, *this); }
+
+  bool Key(const automation::Command& c) override {
+    // The modifiers go down first and up last, as on a keyboard.
+    bool shift = false, ctrl = false, alt = false;
+    if (c.shift) DeliverKey(key::kShift, true, shift = true, ctrl, alt);
+    if (c.ctrl) DeliverKey(key::kControl, true, shift, ctrl = true, alt);
+    if (c.alt) DeliverKey(key::kAlt, true, shift, ctrl, alt = true);
+    DeliverKey(c.key, true, shift, ctrl, alt);
+    DeliverKey(c.key, false, shift, ctrl, alt);
+    if (c.alt) DeliverKey(key::kAlt, false, shift, ctrl, alt = false);
+    if (c.ctrl) DeliverKey(key::kControl, false, shift, ctrl = false, alt);
+    if (c.shift) DeliverKey(key::kShift, false, shift = false, ctrl, alt);
+    return true;
+  }
+
+  bool Type(std::string_view utf8) override {
+    display::HostInput input;
+    input.kind = display::InputKind::Text;
+    input.text = utf8;
+    DeliverHostInput(input);
+    return true;
+  }
+
+  bool Click(int x, int y, int button, bool twice) override {
+    WindowHandle main = GetMainWindow();
+    if (!main) return false;
+    gdi::Point p = ClientToScreen(main, {x, y});
+    internal::ForgetPress();
+    DeliverMouse(display::InputKind::Motion, p, button);
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+      DeliverMouse(display::InputKind::ButtonDown, p, button);
+      DeliverMouse(display::InputKind::ButtonUp, p, button);
+    }
+    internal::ForgetPress();
+    return true;
+  }
+
+  bool MenuCommand(int id) override {
+    WindowHandle main = GetMainWindow();
+    return main && PostMessage(main, msg::kCommand, CommandWParam(id), 0);
+  }
+
+  bool Scroll(automation::CommandKind kind, int position) override {
+    WindowHandle bar = FindScrollBar(GetMainWindow());
+    if (!bar) return false;
+    using K = automation::CommandKind;
+    ScrollCode code = kind == K::ScrollThumb      ? kScrollThumbPosition
+                      : kind == K::ScrollLineUp   ? kScrollLineUp
+                      : kind == K::ScrollLineDown ? kScrollLineDown
+                      : kind == K::ScrollPageUp   ? kScrollPageUp
+                                                  : kScrollPageDown;
+    ScrollBarAction(bar, code, position);
+    return true;
+  }
+
+  bool DumpScreen(const std::filesystem::path& file) override {
+    return automation::WritePng(file, display::Current().Screen());
+  }
+
+ private:
+  automation::Script& script_;
+};
+
+std::string JoinArguments(int argc, char** argv) {
+  std::string joined;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) joined += ' ';
+    joined += argv[i];
+  }
+  return text::Utf8ToAnsi(joined);
+}
+
+}  // namespace
+
+const std::string& CommandLineTail() { return tail; }
+
+int RunProgram(int argc, char** argv, std::string_view module, const std::function<int()>& body) {
+  tail = JoinArguments(argc, argv);
+  const machine::Machine& m = machine::Current();
+  gdi::SetSystemFontHeight(m.baseUnitY >= 20 ? 20 : 16);
+  gdi::RegisterDrawnCursors();
+  display::Open(display::ChosenName(), m.screenWidth, m.screenHeight);
+  internal::PaintDesktop();
+  automation::BeginRun(module, tail);
+  std::unique_ptr<ScriptedInput> scripted;
+  if (automation::Script* script = automation::RunScript()) {
+    scripted = std::make_unique<ScriptedInput>(*script);
+    SetInputSource(scripted.get());
+  }
+  int code = body();
+  automation::RecordExit(code);
+  SetInputSource(nullptr);
+  display::Close();
+  return code;
+}
+
+}  // namespace tandor::user

@@ -1,0 +1,68 @@
+// Inside the window system: the record of each window and the state of the one thread.
+// Not for programs; they use window.h and message_loop.h.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/user/window.h"
+
+namespace tandor::user::internal {
+
+struct WindowRecord {
+  WindowHandle handle;
+  const WindowClass* cls = nullptr;
+  WindowProc proc;
+  std::string title;
+  std::uint32_t style = 0;
+  gdi::Rect rect;           // top-level: screen; child: parent's client coordinates
+  gdi::Rect restoreRect;    // the normal rectangle while minimised or maximised
+  WindowHandle parent;      // child: parent; top-level: owner
+  int id = 0;
+  void* data = nullptr;
+  bool visible = false;
+  bool enabled = true;
+  int sizeKind = kSizeRestored;
+  gdi::Rect update;         // client coordinates
+  bool erase = false;
+  bool frameDirty = false;
+  bool dying = false;       // msg::kDestroy is on its way
+  bool destroying = false;  // gone for everyone
+  std::vector<WindowHandle> children;
+  std::shared_ptr<MenuBar> menu;
+  std::string automationName;
+  bool modal = false;
+
+  bool IsChild() const { return (style & kStyleChild) != 0; }
+};
+
+struct State {
+  std::map<std::uint32_t, std::unique_ptr<WindowRecord>> windows;
+  std::vector<WindowHandle> zOrder;  // top-level windows, back to front
+  std::uint32_t nextHandle = 1;
+  WindowHandle focus, active, capture, main;
+  gdi::Rect desktopDirty;
+};
+
+State& TheState();
+WindowRecord* Find(WindowHandle w);
+
+gdi::Rect ScreenRect(const WindowRecord& r);        // the whole window
+gdi::Rect ClientScreenRect(const WindowRecord& r);  // its client area
+// Where the window may draw on the screen: its rectangle within its ancestors' client
+// areas, less the top-level windows in front of its own.
+std::vector<gdi::Rect> VisibleParts(const WindowRecord& r, const gdi::Rect& screenArea);
+bool ReallyVisible(const WindowRecord& r);  // it and all its ancestors
+// Everything that was under `screenArea` is painted again.
+void Reveal(const gdi::Rect& screenArea, WindowHandle except);
+// The first window (back to front, parents before children) with something to paint;
+// frames and the desktop are painted on the way.
+WindowHandle NextToPaint();
+void PaintDesktop();
+WindowClass ScrollBarClass();
+// The next press starts anew: no double-click with the one before (scripted clicks).
+void ForgetPress();
+
+}  // namespace tandor::user::internal
