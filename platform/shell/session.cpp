@@ -1,0 +1,115 @@
+#include "platform/shell/session.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/automation/transcript.h"
+#include "platform/shell/queries.h"
+#include "platform/shell/session_folder.h"
+
+namespace tandor::shell {
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long a program may take for its close query (the user may be asked).
+constexpr int kQueryMs = 10 * 60 * 1000;
+constexpr int kEndMs = 5000;
+
+struct Membership {
+  SessionMember member;
+  std::unique_ptr<Listener> listener;
+  std::optional<unsigned> endingWith;   // set by a request, carried out after answering
+};
+
+Membership& Me() {
+  static Membership membership;
+  return membership;
+}
+
+fs::path SessionSockets() { return SessionSubfolder("session"); }
+
+std::string Hex(unsigned code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", code);
+  return text;
+}
+
+bool MayEnd() { return !Me().member.canEnd || Me().member.canEnd(); }
+
+[[noreturn]] void EndThisProgram(unsigned code) {
+  if (Me().member.onEnd) Me().member.onEnd(code);
+  std::exit(0);
+}
+
+std::string Answer(std::string_view request) {
+  if (request == "query-end") return MayEnd() ? "yes" : "no";
+  if (request.starts_with("end ")) {
+    unsigned code = 0;
+    auto digits = request.substr(6);  // "end 0x.."
+    std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
+    Me().endingWith = code;
+    return "ok";
+  }
+  if (request == "who") return ModuleFileName();
+  return "";
+}
+
+// The other members' sockets; those whose owner is gone are removed on the way.
+std::vector<fs::path> OtherMembers() {
+  std::vector<fs::path> members;
+  std::error_code error;
+  std::string own = std::to_string(::getpid());
+  for (const auto& entry : fs::directory_iterator(SessionSockets(), error)) {
+    if (entry.path().filename() == own) continue;
+    if (Connection::Open(entry.path())) {
+      members.push_back(entry.path());
+    } else {
+      fs::remove(entry.path(), error);
+    }
+  }
+  return members;
+}
+
+}  // namespace
+
+void JoinSession(SessionMember member) {
+  auto& me = Me();
+  me.member = std::move(member);
+  if (!me.listener)
+    me.listener = std::make_unique<Listener>(SessionSockets() / std::to_string(::getpid()));
+}
+
+void PollSession(int timeoutMs) {
+  auto& me = Me();
+  if (!me.listener) return;
+  me.listener->Poll(Answer, timeoutMs);
+  if (me.endingWith) EndThisProgram(*me.endingWith);
+}
+
+bool EndSession(unsigned code) {
+  automation::Record("session-end " + Hex(code));
+  if (!MayEnd()) return false;
+  auto others = OtherMembers();
+  for (const auto& member : others)
+    if (Ask(member, "query-end", kQueryMs) == "no") return false;
+  for (const auto& member : others) Ask(member, "end " + Hex(code), kEndMs);
+  EndThisProgram(code);
+}
+
+std::vector<RunningProgram> RunningPrograms() {
+  std::vector<RunningProgram> programs;
+  if (Me().listener) programs.push_back({static_cast<int>(::getpid()), ModuleFileName()});
+  for (const auto& member : OtherMembers()) {
+    auto module = Ask(member, "who", kEndMs);
+    if (module) programs.push_back({std::atoi(member.filename().c_str()), *module});
+  }
+  return programs;
+}
+
+}  // namespace tandor::shell

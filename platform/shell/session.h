@@ -1,0 +1,42 @@
+// Ending and restarting the session. Every running program of the machine that joined
+// the session is asked whether it may end (its close query); one refusal leaves
+// everything running, otherwise all of them end. A restart is carried out by the session
+// starter, which is itself one of the programs asked.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tandor::shell {
+
+constexpr unsigned kEndSession = 0x0;
+constexpr unsigned kRestartSession = 0x42;
+
+struct SessionMember {
+  // The close query: may the program end now?
+  std::function<bool()> canEnd;
+  // The session ends with `code`; the program ends itself here. Without it, the process
+  // exits with status 0.
+  std::function<void(unsigned code)> onEnd;
+};
+
+// Makes this process one of the running programs of the session (run/session/).
+void JoinSession(SessionMember member);
+// Answers the requests of other programs; the message loop calls it. When the session
+// ends, this calls onEnd.
+void PollSession(int timeoutMs = 0);
+
+// Records "session-end 0xN" and asks every running program, this one first. Answers false
+// when one refused; when all agreed, all of them end and so does this program (the call
+// does not return then).
+bool EndSession(unsigned code);
+
+struct RunningProgram {
+  int pid = 0;
+  std::string module;   // its DOS path (ANSI)
+};
+// The programs that joined the session and still run, this one included.
+std::vector<RunningProgram> RunningPrograms();
+
+}  // namespace tandor::shell
