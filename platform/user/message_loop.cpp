@@ -86,6 +86,9 @@ void WaitForInput() {
   Loop& loop = TheLoop();
   if (loop.source) {
     if (!loop.source->FeedNext()) automation::EndAtScriptEnd();
+    // A command that changed a dialog directly still ends this wait, so that the loop
+    // looks at its dialog again.
+    if (loop.queue.empty()) PostMessage({}, msg::kNull);
     return;
   }
   if (!d.HasInput()) automation::EndAtScriptEnd();

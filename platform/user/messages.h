@@ -21,6 +21,7 @@ using LParam = std::int64_t;
 using LResult = std::int64_t;
 
 namespace msg {
+constexpr MessageId kNull = 0x0000;          // does nothing; wakes a loop up
 constexpr MessageId kCreate = 0x0001;        // l: the CreateParams*
 constexpr MessageId kDestroy = 0x0002;
 constexpr MessageId kMove = 0x0003;          // l: client top left on the screen, PackPoint

@@ -116,9 +116,7 @@ void DrawBorder(gdi::DeviceContext& dc, const WindowRecord& r) {
   dc.Rectangle(s);
   if (fw == 1) return;
   bool active = TheState().active == r.handle;
-  gdi::Color middle = (r.style & kStyleThickFrame) ? gdi::colors::kLightGrey
-                      : active                      ? gdi::colors::kDarkBlue
-                                                    : gdi::colors::kLightGrey;
+  gdi::Color middle = !(r.style & kStyleThickFrame) && active ? gdi::colors::kDarkBlue : gdi::colors::kLightGrey;
   dc.SelectPen({middle, fw - 2});
   dc.Rectangle({s.left + 1, s.top + 1, s.right - 1, s.bottom - 1});
   dc.SelectPen({gdi::colors::kBlack, 1});

@@ -198,13 +198,15 @@ int GetScrollPos(WindowHandle w) {
 
 void ScrollBarAction(WindowHandle w, ScrollCode code, int position) {
   if (!Find(w)) return;
+  WindowHandle parent = GetParent(w);
+  auto post = [&](ScrollCode c, int p) { PostMessage(parent, msg::kVScroll, static_cast<WParam>(c), ScrollLParam(p, w)); };
   if (code == kScrollThumbPosition || code == kScrollThumbTrack) {
-    Notify(w, kScrollThumbTrack, position);
-    if (code == kScrollThumbPosition && Find(w)) Notify(w, kScrollThumbPosition, position);
+    post(kScrollThumbTrack, position);
+    if (code == kScrollThumbPosition) post(kScrollThumbPosition, position);
   } else {
-    Notify(w, code, position);
+    post(code, position);
   }
-  if (Find(w)) Notify(w, kScrollEnd, 0);
+  post(kScrollEnd, 0);
 }
 
 WindowHandle FindScrollBar(WindowHandle w) {

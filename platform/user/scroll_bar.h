@@ -16,7 +16,7 @@ int SetScrollPos(WindowHandle bar, int position, bool redraw = true);
 int GetScrollPos(WindowHandle bar);
 
 // What a click on a part of the bar, or a drag of its thumb to `position` and its release,
-// sends to the parent: the same notifications as the mouse.
+// makes the parent get: the mouse's notifications, posted (scripts use it).
 void ScrollBarAction(WindowHandle bar, ScrollCode code, int position = 0);
 
 // The first scroll bar among the children of `w` (the main window's, for scripts).

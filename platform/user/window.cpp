@@ -508,7 +508,8 @@ gdi::Size DialogBaseUnits() {
 int CaptionHeight() { return 20; }
 
 int FrameWidth(std::uint32_t style) {
-  if (style & (kStyleThickFrame | kStyleDialogFrame)) return 4;
+  bool dialogFrame = (style & kStyleCaption) == kStyleDialogFrame;  // the caption holds both bits
+  if ((style & kStyleThickFrame) || dialogFrame) return 4;
   return style & kStyleBorder ? 1 : 0;
 }
 
