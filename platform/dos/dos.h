@@ -29,6 +29,7 @@ enum Error : int {
   kNoMoreFiles = 18,
   kWriteProtect = 19,
   kDriveNotReady = 21,
+  kWriteFault = 29,         // a text file that did not fit on the disk
   kGeneralFailure = 31,
   kFileExists = 80,
 };
@@ -47,12 +48,21 @@ constexpr std::size_t kMaxPath = 79;   // longer paths are refused with kPathNot
 // --- Drives and current directories (per process, inherited by started programs) ---
 int CurrentDrive();                       // 0 = A
 int SetCurrentDrive(int drive);           // 0 = A; kInvalidDrive for an unknown drive
-// A path, or "X:" alone (selects drive X and keeps its own current directory).
+// A path, or "X:" alone (selects drive X and keeps its own current directory). A path
+// with a drive letter makes that drive current too. 21 for a drive without a medium.
 int ChangeDirectory(std::string_view path);
 // drive 0 = current, 1 = A: the full path without a final "\" except for a root ("C:\").
 int GetCurrentDirectory(int drive, std::string& path);
 bool DriveExists(int drive);              // 0 = A
 bool DriveHasMedium(int drive);           // 0 = A
+
+// The state above, as the value of the environment variable TANDOR_DOS_STATE: the
+// program-start service sets it for a started program, whose DOS layer takes it up on
+// first use. Form (UTF-8): "C:|A:\DISK|C:\WINDOWS\SYSTEM" - the current drive, then the
+// current directory of each drive that is not at its root.
+constexpr const char* kStateVariable = "TANDOR_DOS_STATE";
+std::string ExportState();
+void ImportState(std::string_view value);   // directories that no longer exist are left out
 
 // --- Paths ---
 struct ResolvedPath {
@@ -89,7 +99,9 @@ int FindNext(FindData& data);    // kNoMoreFiles at the end
 using Handle = int;
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
 int Open(std::string_view path, OpenMode mode, Handle& handle);
-int Create(std::string_view path, std::uint8_t attr, Handle& handle);  // creates or truncates
+// Creates or truncates. With the label attribute (0x08) it creates the drive's label
+// from the name ("_" in the root), as DOS does; the handle then only closes.
+int Create(std::string_view path, std::uint8_t attr, Handle& handle);
 // Blocks of at most 65,535 bytes; `done` is 0 at the end of the file, fewer than asked
 // when the disk is full.
 int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);

@@ -1,0 +1,182 @@
+// Attribute bytes: directory from the host, a file's read-only bit from its host write
+// permission, the rest from the extended attribute user.DOSATTRIB ("0x22"), the form
+// other DOS-minded tools share. Without it a leading dot means hidden and a file counts
+// as archive.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+#include "platform/dos/internal.h"
+
+namespace tandor::dos {
+using namespace detail;
+
+namespace {
+
+constexpr const char* kXattrName = "user.DOSATTRIB";
+constexpr std::uint8_t kStoredFileBits = kHidden | kSystem | kArchive;
+constexpr std::uint8_t kStoredDirectoryBits = kReadOnly | kHidden | kSystem | kArchive;
+
+int lastAttributeError = kOk;
+
+// Devices whose file system has no extended attributes: asking again only costs time.
+std::set<dev_t>& WithoutXattrs() {
+  static std::set<dev_t> devices;
+  return devices;
+}
+
+bool XattrsUnsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
+
+std::optional<std::uint8_t> ParseStored(const char* value, ssize_t length) {
+  if (length < 3 || value[0] != '0' || (value[1] != 'x' && value[1] != 'X')) return std::nullopt;
+  unsigned result = 0;
+  ssize_t i = 2;
+  for (; i < length && i < 10; ++i) {
+    char c = value[i];
+    int digit = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+    if (digit < 0) break;
+    result = result << 4 | static_cast<unsigned>(digit);
+  }
+  if (i == 2) return std::nullopt;
+  return static_cast<std::uint8_t>(result & 0xFF);
+}
+
+std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device) {
+  if (WithoutXattrs().count(device)) return std::nullopt;
+  char value[256];
+  ssize_t length = ::getxattr(host.c_str(), kXattrName, value, sizeof value);
+  if (length < 0) {
+    if (XattrsUnsupported(errno)) WithoutXattrs().insert(device);
+    return std::nullopt;
+  }
+  return ParseStored(value, length);
+}
+
+bool HostWritable(const struct stat& st) {
+  static const uid_t user = ::geteuid();
+  static const gid_t group = ::getegid();
+  if (user == 0 || st.st_uid == user) return st.st_mode & S_IWUSR;
+  if (st.st_gid == group) return st.st_mode & S_IWGRP;
+  return st.st_mode & S_IWOTH;
+}
+
+std::uint8_t Unstored(std::string_view hostName, bool isDirectory) {
+  std::uint8_t attr = !hostName.empty() && hostName.front() == '.' ? kHidden : 0;
+  return isDirectory ? attr : attr | kArchive;
+}
+
+int SetFileAttributes(const fs::path& host, std::uint8_t attr) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+  // Extended attributes of the user namespace need write permission.
+  if (!(st.st_mode & S_IWUSR) && ::chmod(host.c_str(), st.st_mode | S_IWUSR) != 0)
+    return ErrorFromErrno(errno);
+  bool stored = WriteStoredAttributes(host, attr, false);
+  mode_t mode = attr & kReadOnly ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : st.st_mode | S_IWUSR;
+  if (::chmod(host.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
+  bool needed = (attr & kStoredFileBits) != Unstored(host.filename().native(), false);
+  return stored || !needed ? kOk : kAccessDenied;
+}
+
+int SetDirectoryAttributes(const fs::path& host, std::uint8_t attr) {
+  if (WriteStoredAttributes(host, attr, true)) return kOk;
+  bool needed = (attr & kStoredDirectoryBits) != Unstored(host.filename().native(), true);
+  return needed ? kAccessDenied : kOk;
+}
+
+int SetAttributesOf(std::string_view path, std::uint8_t attr) {
+  Location where;
+  if (int error = Locate(path, Last::MustBeName, where)) return error;
+  if (!where.exists) return kFileNotFound;
+  if (where.isRoot() || (attr & kVolumeLabel)) return kAccessDenied;
+  if (int error = WritableDrive(where)) return error;
+  EntryInfo info;
+  if (!ReadEntryInfo(where.host, where.host.filename().native(), info)) return kFileNotFound;
+  if (info.linkToDirectory || info.dangling) return kAccessDenied;
+  if (info.isDirectory) return SetDirectoryAttributes(where.host, attr & ~kDirectory);
+  if (attr & kDirectory) return kAccessDenied;
+  return SetFileAttributes(where.host, attr);
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info) {
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) != 0) return false;
+  info = EntryInfo();
+  info.mtime = st.st_mtime;
+  if (S_ISLNK(st.st_mode)) {
+    info.isLink = true;
+    struct stat target {};
+    if (::stat(host.c_str(), &target) != 0) {
+      info.dangling = true;
+      info.attr = kArchive;
+      return true;
+    }
+    info.mtime = target.st_mtime;
+    if (S_ISDIR(target.st_mode)) {
+      // Walks enter only entries whose byte is exactly 0x10: a link is never followed.
+      info.linkToDirectory = true;
+      info.attr = kDirectory | kSystem;
+      return true;
+    }
+    st = target;
+  }
+  auto stored = ReadStored(host, st.st_dev);
+  if (S_ISDIR(st.st_mode)) {
+    info.isDirectory = true;
+    info.attr = kDirectory | (stored ? *stored & kStoredDirectoryBits : Unstored(hostName, true));
+    return true;
+  }
+  info.attr = stored ? *stored & kStoredFileBits : Unstored(hostName, false);
+  if (!HostWritable(st)) info.attr |= kReadOnly;
+  info.size = st.st_size;
+  return true;
+}
+
+bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
+  char value[8];
+  unsigned byte = isDirectory ? (attr & kStoredDirectoryBits) | kDirectory : attr & (kStoredFileBits | kReadOnly);
+  int length = std::snprintf(value, sizeof value, "0x%x", byte);
+  if (::setxattr(host.c_str(), kXattrName, value, static_cast<std::size_t>(length), 0) == 0)
+    return true;
+  if (XattrsUnsupported(errno)) {
+    struct stat st {};
+    if (::stat(host.c_str(), &st) == 0) WithoutXattrs().insert(st.st_dev);
+  }
+  return false;
+}
+
+}  // namespace detail
+
+std::uint8_t GetAttributes(std::string_view path) {
+  Location where;
+  lastAttributeError = Locate(path, Last::MustBeName, where);
+  if (lastAttributeError) return 0;
+  if (where.isRoot()) return kDirectory;
+  EntryInfo info;
+  if (!where.exists || !ReadEntryInfo(where.host, where.host.filename().native(), info)) {
+    lastAttributeError = kFileNotFound;
+    return 0;
+  }
+  return info.attr;
+}
+
+int SetAttributes(std::string_view path, std::uint8_t attr) {
+  lastAttributeError = SetAttributesOf(path, attr);
+  return lastAttributeError;
+}
+
+int LastAttributeError() { return lastAttributeError; }
+
+}  // namespace tandor::dos

@@ -1,0 +1,118 @@
+// Find first / find next: ".", ".." below a root, the label in a root when the mask
+// asks for it, then the entries in the order of their 8.3 names.
+#include <sys/stat.h>
+
+#include "platform/dos/internal.h"
+#include "platform/text/text.h"
+
+namespace tandor::dos {
+using namespace detail;
+
+namespace {
+
+// Hidden, system and directory entries come only when the mask names them.
+constexpr std::uint8_t kSelectiveBits = kHidden | kSystem | kDirectory;
+
+struct Candidate {
+  enum Kind { Dot, Label, Entry } kind = Entry;
+  std::string dosName;   // OEM
+  std::string hostName;  // Entry only
+};
+
+struct Search {
+  fs::path dir;
+  std::uint8_t mask = 0;
+  std::vector<Candidate> candidates;
+  std::size_t next = 0;
+};
+
+bool MaskAdmits(std::uint8_t mask, std::uint8_t attr) {
+  return (attr & kSelectiveBits & ~mask) == 0;
+}
+
+void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size,
+          std::time_t mtime) {
+  data.name = text::OemToAnsi(dosName);
+  data.attr = attr;
+  data.size = Clamp32(size);
+  PackHostTime(mtime, data.date, data.time);
+}
+
+std::time_t ModificationTime(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
+}
+
+// The next candidate the mask admits, filled into `data`; false at the end.
+bool Advance(Search& search, FindData& data) {
+  while (search.next < search.candidates.size()) {
+    const auto& c = search.candidates[search.next++];
+    if (c.kind == Candidate::Dot) {
+      Fill(data, c.dosName, kDirectory, 0, ModificationTime(search.dir));
+      return true;
+    }
+    if (c.kind == Candidate::Label) {
+      Fill(data, c.dosName, kVolumeLabel, 0, ModificationTime(search.dir));
+      return true;
+    }
+    EntryInfo info;
+    if (!ReadEntryInfo(search.dir / c.hostName, c.hostName, info)) continue;  // gone meanwhile
+    if (!MaskAdmits(search.mask, info.attr)) continue;
+    Fill(data, c.dosName, info.attr, info.size, info.mtime);
+    return true;
+  }
+  return false;
+}
+
+void AddDotsAndLabel(Search& search, const Location& where, const std::string& pattern11) {
+  bool inRoot = where.components.size() == 1;
+  if (!inRoot && (search.mask & kDirectory)) {
+    for (const char* dot : {".", ".."})
+      if (MatchesFcb(pattern11, FcbForm(dot))) search.candidates.push_back({Candidate::Dot, dot, ""});
+  }
+  if (inRoot && (search.mask & kVolumeLabel)) {
+    auto label = DriveLabel(where.drive);
+    auto name = text::OemUpper(text::AnsiToOem(LabelAs83(label)));
+    if (!label.empty() && MatchesFcb(pattern11, FcbForm(name)))
+      search.candidates.push_back({Candidate::Label, name, ""});
+  }
+}
+
+}  // namespace
+
+int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
+  data.search.reset();
+  Location where;
+  bool trailing = false;
+  if (int error = Locate(pattern, Last::MayBePattern, where, &trailing)) return error;
+  if (where.isRoot() || trailing) return kNoMoreFiles;
+
+  auto search = std::make_shared<Search>();
+  search->dir = where.parentHost;
+  search->mask = mask;
+  auto pattern11 = FcbForm(where.dosName());
+  AddDotsAndLabel(*search, where, pattern11);
+  // Exactly 0x08 asks for the label alone.
+  if (mask != kVolumeLabel) {
+    int error = kPathNotFound;
+    const Listing* listing = ListDirectory(search->dir, &error);
+    if (!listing) return error == kFileNotFound ? kPathNotFound : error;
+    for (const auto& [dosName, hostName] : listing->hostByDos)
+      if (MatchesFcb(pattern11, FcbForm(dosName)))
+        search->candidates.push_back({Candidate::Entry, dosName, hostName});
+  }
+  if (!Advance(*search, data)) return kNoMoreFiles;
+  data.search = search;
+  return kOk;
+}
+
+int FindNext(FindData& data) {
+  auto* search = static_cast<Search*>(data.search.get());
+  if (!search || !Advance(*search, data)) {
+    data.search.reset();
+    return kNoMoreFiles;
+  }
+  return kOk;
+}
+
+}  // namespace tandor::dos

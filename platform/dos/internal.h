@@ -1,0 +1,108 @@
+// What the parts of the DOS layer share among themselves; not for use outside it.
+// Names and paths in here are OEM (code page 850) unless said otherwise.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
+
+namespace tandor::dos::detail {
+namespace fs = std::filesystem;
+
+// --- names.cpp ---
+bool IsNameCharacter(unsigned char c);
+bool IsValidName(std::string_view oem);          // 8.3, no wildcards
+bool HasWildcards(std::string_view oem);
+std::string FcbForm(std::string_view oem);       // 11 characters, '*' widened to '?'
+bool MatchesFcb(std::string_view pattern11, std::string_view name11);
+// The 8.3 name a host name shows as, when it is a valid one; empty otherwise.
+std::string DirectDosName(std::string_view hostName);
+// The alias of a host name; later attempts give other aliases for resolving collisions.
+std::string AliasFor(std::string_view hostName, int attempt);
+bool HasProgramExtension(std::string_view name);
+
+// --- listings.cpp: what we know of a host directory's names ---
+struct Listing {
+  std::map<std::string, std::string> hostByDos;  // in 8.3 order
+  bool collisions = false;                        // some name lost to another
+};
+// The names of a host directory, read anew only when the directory changed; nullptr
+// when it cannot be read. The pointer stays valid until the next call into the cache.
+const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr);
+// Our own changes, so that the cache need not read the directory again.
+void NoteAdded(const fs::path& hostDir, const std::string& dosName, const std::string& hostName);
+void NoteRemoved(const fs::path& hostDir, const std::string& dosName);
+void ForgetListings();
+
+// --- drives.cpp: per-process drive state ---
+struct DriveState {
+  int currentDrive = 2;                                  // 0 = A
+  std::vector<std::string> directories[26];              // components below the root
+};
+DriveState& State();
+const machine::Drive* DriveAt(int drive);                // 0 = A; nullptr when unknown
+
+// --- paths.cpp ---
+struct Location {
+  int drive = 2;
+  const machine::Drive* driveConfig = nullptr;
+  std::vector<std::string> components;   // upper case, below the root
+  std::string givenLast;                 // the last component as given (case kept)
+  fs::path parentHost;                   // host folder holding the last component
+  fs::path host;                         // host path of the whole
+  bool exists = false;                   // the last component was found (or is the root)
+  bool isRoot() const { return components.empty(); }
+  std::string dosName() const { return components.empty() ? "" : components.back(); }
+  std::string DosPath() const;           // "C:\WINDOWS", OEM
+};
+enum class Last { MustBeName, MayBeNew, MayBePattern };
+// Resolves a path given in ANSI. With MayBePattern the last component is kept for
+// matching (trailingSeparator tells a path that ended in "\").
+int Locate(std::string_view ansiPath, Last last, Location& location,
+           bool* trailingSeparator = nullptr);
+int WritableDrive(const Location& location);   // kOk or kWriteProtect
+
+// --- attributes.cpp ---
+struct EntryInfo {
+  std::uint8_t attr = 0;
+  std::int64_t size = 0;
+  std::time_t mtime = 0;
+  bool isDirectory = false;     // a real directory (not a link)
+  bool isLink = false;
+  bool linkToDirectory = false;
+  bool dangling = false;
+};
+bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info);
+bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
+
+// --- datetime.cpp ---
+void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time);
+std::time_t HostTimeOf(std::uint16_t date, std::uint16_t time);
+
+// --- space.cpp ---
+std::int64_t FreeBytes(int drive);    // 0 = A; what a write may still add
+void NoteGrowth(int drive, std::int64_t bytes);  // negative when files shrank
+void ForgetUsage();
+
+// --- labels.cpp ---
+std::string DriveLabel(int drive);                  // ANSI, trimmed
+std::string LabelAs83(const std::string& label);    // "ABCDEFGH.IJK"
+int CreateLabel(int drive, std::string_view ansiName);
+
+// --- files.cpp ---
+void CloseAllFiles();
+
+// Host errno to a DOS error; `missing` is what ENOENT means for the caller.
+int ErrorFromErrno(int error, int missing = kFileNotFound);
+std::int32_t Clamp32(std::int64_t value);
+
+}  // namespace tandor::dos::detail
