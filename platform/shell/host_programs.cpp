@@ -1,0 +1,115 @@
+#include "platform/shell/host_programs.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/machine/machine.h"
+
+namespace tandor::shell {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTerminals[] = {"x-terminal-emulator", "xterm"};
+constexpr const char* kGraphicalEditors[] = {"gedit", "gnome-text-editor", "mousepad", "kate",
+                                             "kwrite", "pluma", "xed", "leafpad", "geany"};
+
+std::optional<std::string> Configured(const std::string& key) {
+  const auto& programs = machine::Current().programs;
+  auto found = programs.find(key);
+  if (found == programs.end() || found->second.empty()) return std::nullopt;
+  return found->second;
+}
+
+bool Executable(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+fs::path Home() {
+  if (const char* home = std::getenv("TANDOR_HOME"); home && *home) return fs::absolute(home);
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+}
+
+std::optional<fs::path> PlatformProgram(std::string_view name) {
+  fs::path program = Home() / "bin" / name;
+  if (Executable(program)) return program;
+  return std::nullopt;
+}
+
+std::vector<std::string> SplitAtBlanks(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    auto end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    words.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+std::optional<fs::path> FindHostProgram(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string_view::npos) {
+    if (Executable(fs::path(name))) return fs::path(name);
+    return std::nullopt;
+  }
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/usr/bin:/bin";
+  while (!folders.empty()) {
+    auto end = folders.find(':');
+    fs::path candidate = fs::path(folders.substr(0, end)) / name;
+    if (Executable(candidate)) return candidate;
+    if (end == std::string_view::npos) break;
+    folders.remove_prefix(end + 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<HostCommand> HostCommandFrom(std::string_view commandLine) {
+  auto words = SplitAtBlanks(commandLine);
+  if (words.empty()) return std::nullopt;
+  auto program = FindHostProgram(words[0]);
+  if (!program) return std::nullopt;
+  words[0] = program->string();
+  return words;
+}
+
+std::optional<HostCommand> Terminal() {
+  if (auto configured = Configured("TERMINAL")) return HostCommandFrom(*configured);
+  for (const char* name : kTerminals)
+    if (auto program = FindHostProgram(name)) return HostCommand{program->string()};
+  return std::nullopt;
+}
+
+std::optional<HostCommand> TerminalRunning(const HostCommand& command) {
+  auto terminal = Terminal();
+  if (!terminal) return std::nullopt;
+  terminal->push_back("-e");
+  terminal->insert(terminal->end(), command.begin(), command.end());
+  return terminal;
+}
+
+std::optional<HostCommand> Editor() {
+  if (auto configured = Configured("EDITOR")) return HostCommandFrom(*configured);
+  for (const char* variable : {"VISUAL", "EDITOR"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    auto editor = HostCommandFrom(value);
+    if (auto inTerminal = editor ? TerminalRunning(*editor) : std::nullopt) return inTerminal;
+  }
+  for (const char* name : kGraphicalEditors)
+    if (auto program = FindHostProgram(name)) return HostCommand{program->string()};
+  return std::nullopt;
+}
+
+}  // namespace tandor::shell
