@@ -1,0 +1,114 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/resources.h"
+#include "platform/text/text.h"
+#include "platform/user/keys.h"
+
+namespace tandor::display {
+namespace {
+
+using namespace text::literals;
+
+// What the panels draw: boxes, sunken lines, text in a colour, an inverted bar, a scroll.
+void DrawScene(Display& d) {
+  gdi::DeviceContext dc(d, {0, 0}, {{0, 0, d.Screen().width, d.Screen().height}});
+  dc.FillRect({0, 0, 640, 480}, gdi::brushes::kLightGrey);
+  dc.SelectPen({gdi::Rgb(136, 136, 136), 3});
+  dc.MoveTo(18, 38);
+  dc.LineTo(300, 38);
+  dc.SelectPen({gdi::colors::kBlack, 1});
+  dc.SelectBrush(gdi::brushes::kWhite);
+  dc.Rectangle({20, 40, 300, 345});
+  dc.SetTextColor(gdi::Rgb(0, 0, 255));
+  for (int row = 1; row <= 20; ++row) {
+    dc.TextOut(40, row * 15 + 27, "README.TXT »Größe« ®"_ansi);
+    dc.SetTextAlign(gdi::TextAlign::Right);
+    dc.TextOut(210, row * 15 + 27, std::to_string(row * 1200));
+    dc.SetTextAlign(gdi::TextAlign::Left);
+  }
+  dc.InvertRect({23, 43, 297, 57});
+  dc.ScrollArea({21, 56, 299, 343}, 0, -15, {21, 41, 299, 343});
+  dc.DrawImage(gdi::FindCursor("p37")->image, 400, 100);
+}
+
+class Sdl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gdi::RegisterDrawnCursors();
+    sdl = MakeSdl(640, 480, 1);
+    ASSERT_NE(sdl, nullptr) << "no X display: run through tests/display/with_x";
+  }
+  std::unique_ptr<Display> sdl;
+};
+
+TEST_F(Sdl, ShowsTheSamePixelsAsTheHeadlessScreen) {
+  auto headless = MakeHeadless(640, 480);
+  DrawScene(*headless);
+  DrawScene(*sdl);
+  ASSERT_EQ(headless->Screen().pixels, sdl->Screen().pixels);
+  sdl->Flush();
+  Framebuffer shown;
+  ASSERT_TRUE(sdl->ReadShown(shown));
+  EXPECT_EQ(shown.pixels, headless->Screen().pixels);
+}
+
+TEST_F(Sdl, HostInputBecomesTheMachinesKeysAndMouse) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_KP_PLUS;
+  SDL_PushEvent(&key);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ä");
+  SDL_PushEvent(&text);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_RIGHT;
+  press.button.x = 100;
+  press.button.y = 60;
+  SDL_PushEvent(&press);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+
+  std::vector<HostInput> got;
+  HostInput input;
+  for (int tries = 0; tries < 50 && got.size() < 4; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    while (sdl->Poll(input))
+      if (input.kind != InputKind::Motion) got.push_back(input);  // the window's own arrival
+  }
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].kind, InputKind::KeyDown);
+  EXPECT_EQ(got[0].key, user::key::kAdd);
+  EXPECT_TRUE(got[0].printable);
+  EXPECT_EQ(got[1].kind, InputKind::Text);
+  EXPECT_EQ(got[1].text, "ä");
+  EXPECT_EQ(got[2].kind, InputKind::ButtonDown);
+  EXPECT_EQ(got[2].button, 1);
+  EXPECT_EQ(got[2].x, 100);
+  EXPECT_EQ(got[2].y, 60);
+  EXPECT_EQ(got[3].kind, InputKind::Close);
+}
+
+TEST_F(Sdl, FramesAreLimitedToTheDisplayRate) {
+  // Thousands of changes a second cost no frames beyond the rate: MaybePresent leaves the
+  // screen dirty until the frame interval has passed, Flush presents at once.
+  sdl->Flush();
+  sdl->Touch();
+  sdl->MaybePresent();
+  EXPECT_TRUE(sdl->Dirty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  sdl->MaybePresent();
+  EXPECT_FALSE(sdl->Dirty());
+  sdl->Touch();
+  sdl->Flush();
+  EXPECT_FALSE(sdl->Dirty());
+}
+
+}  // namespace
+}  // namespace tandor::display
