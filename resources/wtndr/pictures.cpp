@@ -1,5 +1,6 @@
 #include "resources/wtndr/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -72,20 +73,22 @@ Image Page() {
 
 // A pencil at 45 degrees with its point at (x, y), reaching `length` rows up and right.
 void DrawPencil(Image& image, int x, int y, int length) {
+  // Across the pencil, from its upper-left edge to its lower-right one.
   constexpr std::array<char, 5> kWood = {'k', 'w', 'w', 'g', 'k'};
   constexpr std::array<char, 5> kBody = {'k', 'y', 'y', 'o', 'k'};
   constexpr std::array<char, 5> kBand = {'k', 'w', 'g', 'd', 'k'};
   constexpr std::array<char, 5> kEraser = {'k', 'r', 'r', 'm', 'k'};
   for (int t = 0; t <= length; ++t) {
-    const int halfWidth = std::min(2, (t + 1) / 2);
+    const int halfWidth = std::min(2, (t + 1) / 2);  // the sharpened point widens
     for (int across = 0; across < 5; ++across) {
-      if (std::abs(across - 2) > halfWidth) continue;
-      char c = t < 2 || t == length ? 'k'
-               : t < 5              ? (std::abs(across - 2) == halfWidth ? 'k' : kWood[across])
-               : t < length - 4     ? kBody[across]
-               : t < length - 2     ? kBand[across]
-                                    : kEraser[across];
-      Paste(image, Art({std::string_view(&c, 1)}), x + t + across - 2, y - t);
+      const int fromAxis = std::abs(across - 2);
+      if (fromAxis > halfWidth) continue;
+      char c = kEraser[across];
+      if (t < 2 || t == length) c = 'k';  // the lead and the end
+      else if (t < 5) c = fromAxis == halfWidth ? 'k' : kWood[across];
+      else if (t < length - 4) c = kBody[across];
+      else if (t < length - 2) c = kBand[across];
+      Plot(image, x + t + across - 2, y - t, Ink(c));
     }
   }
 }
@@ -227,7 +230,7 @@ Image Quit() {
 // A blue disc with a white "i".
 Image About() {
   Image picture = Transparent(kPictureWidth, kPictureHeight);
-  const double cx = 11.5, cy = 9.5, radius = 9.6;
+  const double cx = 11.5, cy = 9.5, radius = 9.45;
   for (int y = 0; y < kPictureHeight; ++y)
     for (int x = 0; x < kPictureWidth; ++x) {
       const double distance = std::hypot(x - cx, y - cy);
@@ -318,14 +321,18 @@ constexpr int kFirstButtonId = 901;
 }  // namespace
 
 void RegisterWtndrPictures() {
+  struct Form {
+    int idBase;
+    ButtonState state;
+  };
+  constexpr std::array<Form, 3> kForms = {{{kNormalBase, ButtonState::kNormal},
+                                           {kPressedBase, ButtonState::kPressed},
+                                           {kFocusedBase, ButtonState::kFocused}}};
   for (int i = 0; i < static_cast<int>(kButtons.size()); ++i) {
-    const Button& button = kButtons[i];
-    const Image picture = button.picture();
-    const int id = kFirstButtonId + i;
-    using tandor::gdi::RegisterBitmap;
-    RegisterBitmap(kNormalBase + id, ButtonBitmap(picture, button.label, ButtonState::kNormal));
-    RegisterBitmap(kPressedBase + id, ButtonBitmap(picture, button.label, ButtonState::kPressed));
-    RegisterBitmap(kFocusedBase + id, ButtonBitmap(picture, button.label, ButtonState::kFocused));
+    const Image picture = kButtons[i].picture();
+    for (const Form& form : kForms)
+      tandor::gdi::RegisterBitmap(form.idBase + kFirstButtonId + i,
+                                  ButtonBitmap(picture, kButtons[i].label, form.state));
   }
   tandor::gdi::RegisterIcon("Vello", Vello());
 }

@@ -34,7 +34,7 @@ const Letter* FindLetter(char c) {
       {'7', {"#####", "    #", "   # ", "  #  ", "  #  ", " #   ", " #   "}},
       {'8', {" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "}},
       {'9', {" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "}},
-      {'?', {" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "}},
+      {'?', {" ### ", "#   #", "    #", "  ## ", "  #  ", "     ", "  #  "}},
   };
   auto found = letters.find(c);
   return found == letters.end() ? nullptr : &found->second;
@@ -42,10 +42,6 @@ const Letter* FindLetter(char c) {
 
 constexpr int kLetterWidth = 6;
 constexpr int kLetterGap = 1;
-
-void Plot(Image& image, int x, int y, Color colour) {
-  if (x >= 0 && y >= 0 && x < image.Width() && y < image.Height()) image.Set(x, y, colour);
-}
 
 void DrawLetter(Image& image, int x, int y, const Letter& letter, Color colour) {
   for (int row = 0; row < kLetterHeight; ++row)
@@ -59,6 +55,15 @@ void DrawLetter(Image& image, int x, int y, const Letter& letter, Color colour) 
 }  // namespace
 
 Image Art(std::initializer_list<std::string_view> rows) { return Image::FromArt(rows, Palette()); }
+
+Color Ink(char letter) {
+  auto found = Palette().find(letter);
+  return found == Palette().end() ? tandor::gdi::colors::kBlack : found->second;
+}
+
+void Plot(Image& image, int x, int y, Color colour) {
+  if (x >= 0 && y >= 0 && x < image.Width() && y < image.Height()) image.Set(x, y, colour);
+}
 
 Image Transparent(int width, int height) {
   Image image(width, height);

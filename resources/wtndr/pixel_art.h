@@ -16,9 +16,13 @@ using tandor::gdi::Image;
 // m maroon, y yellow, o olive, l lime, e green, b blue, n navy, c cyan, t teal,
 // p magenta, u purple. Any other character (usually ' ') is transparent.
 Image Art(std::initializer_list<std::string_view> rows);
+// The colour of one letter of the pixel art (black for letters it does not know).
+Color Ink(char letter);
 
 Image Transparent(int width, int height);
 Image Filled(int width, int height, Color colour);
+// Sets one pixel; pixels outside the image are left out.
+void Plot(Image& image, int x, int y, Color colour);
 void FillRect(Image& image, int x, int y, int width, int height, Color colour);
 // Pastes the opaque pixels of `picture` with its top-left corner at (x, y), clipped.
 void Paste(Image& target, const Image& picture, int x, int y);
