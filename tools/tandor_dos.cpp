@@ -46,9 +46,12 @@ bool ParseByte(const std::string& s, std::uint8_t& value) {
 
 const char* TypeName(int drive) {
   switch (tandor::machine::Current().FindDrive(static_cast<char>('A' + drive))->type) {
-    case tandor::machine::DriveType::Removable: return "removable";
-    case tandor::machine::DriveType::Remote: return "remote";
-    default: return "fixed";
+    case tandor::machine::DriveType::Removable:
+      return "removable";
+    case tandor::machine::DriveType::Remote:
+      return "remote";
+    default:
+      return "fixed";
   }
 }
 

@@ -28,8 +28,10 @@ void MakeFolder(const fs::path& dir) {
   fs::create_directories(dir);
   for (int i = 0; i < kFiles; ++i) {
     char name[64];
-    if (i % 2) std::snprintf(name, sizeof name, "F%07d.TXT", i);
-    else std::snprintf(name, sizeof name, "Long file name %05d.text", i);
+    if (i % 2)
+      std::snprintf(name, sizeof name, "F%07d.TXT", i);
+    else
+      std::snprintf(name, sizeof name, "Long file name %05d.text", i);
     std::ofstream(dir / name) << i;
   }
 }

@@ -80,7 +80,8 @@ int SetFileAttributes(const fs::path& host, std::uint8_t attr) {
   if (!(st.st_mode & S_IWUSR) && ::chmod(host.c_str(), st.st_mode | S_IWUSR) != 0)
     return ErrorFromErrno(errno);
   bool stored = WriteStoredAttributes(host, attr, false);
-  mode_t mode = attr & kReadOnly ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : st.st_mode | S_IWUSR;
+  mode_t mode =
+      attr & kReadOnly ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : st.st_mode | S_IWUSR;
   if (::chmod(host.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
   bool needed = (attr & kStoredFileBits) != Unstored(host.filename().native(), false);
   return stored || !needed ? kOk : kAccessDenied;
@@ -99,7 +100,7 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
   if (where.isRoot() || (attr & kVolumeLabel)) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, where.host.filename().native(), info)) return kFileNotFound;
+  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
   if (info.linkToDirectory || info.dangling) return kAccessDenied;
   if (info.isDirectory) return SetDirectoryAttributes(where.host, attr & ~kDirectory);
   if (attr & kDirectory) return kAccessDenied;
@@ -146,7 +147,8 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
 
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
   char value[8];
-  unsigned byte = isDirectory ? (attr & kStoredDirectoryBits) | kDirectory : attr & (kStoredFileBits | kReadOnly);
+  unsigned byte = isDirectory ? (attr & kStoredDirectoryBits) | kDirectory
+                              : attr & (kStoredFileBits | kReadOnly);
   int length = std::snprintf(value, sizeof value, "0x%x", byte);
   if (::setxattr(host.c_str(), kXattrName, value, static_cast<std::size_t>(length), 0) == 0)
     return true;
@@ -165,7 +167,7 @@ std::uint8_t GetAttributes(std::string_view path) {
   if (lastAttributeError) return 0;
   if (where.isRoot()) return kDirectory;
   EntryInfo info;
-  if (!where.exists || !ReadEntryInfo(where.host, where.host.filename().native(), info)) {
+  if (!where.exists || !ReadEntryInfo(where.host, info)) {
     lastAttributeError = kFileNotFound;
     return 0;
   }

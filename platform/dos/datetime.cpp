@@ -38,8 +38,8 @@ namespace detail {
 void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time) {
   std::tm local{};
   if (!::localtime_r(&t, &local)) local.tm_year = 80 - 1;  // before the range: its start
-  PackDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min, local.tm_sec},
+  PackDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                local.tm_sec},
                date, time);
 }
 

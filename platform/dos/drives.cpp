@@ -94,16 +94,23 @@ DriveState& State() {
 
 int ErrorFromErrno(int error, int missing) {
   switch (error) {
-    case ENOENT: return missing;
+    case ENOENT:
+      return missing;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EROFS: return kWriteProtect;
+    case ELOOP:
+      return kPathNotFound;
+    case EROFS:
+      return kWriteProtect;
     case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EXDEV: return kNotSameDevice;
-    case EIO: return kGeneralFailure;
-    default: return kAccessDenied;
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EXDEV:
+      return kNotSameDevice;
+    case EIO:
+      return kGeneralFailure;
+    default:
+      return kAccessDenied;
   }
 }
 
@@ -137,7 +144,8 @@ int ChangeDirectory(std::string_view path) {
     return SetCurrentDrive(drive);
   }
   Location where;
-  if (int error = Locate(path, Last::MustBeName, where)) return error == kFileNotFound ? kPathNotFound : error;
+  if (int error = Locate(path, Last::MustBeName, where))
+    return error == kFileNotFound ? kPathNotFound : error;
   if (!where.exists || !fs::is_directory(where.host)) return kPathNotFound;
   auto& state = State();
   state.directories[where.drive] = where.components;

@@ -26,7 +26,8 @@ int Rename(std::string_view from, std::string_view to) {
   if (!source.exists) return kFileNotFound;
   if (source.isRoot() || target.isRoot() || target.exists) return kAccessDenied;
   if (int error = WritableDrive(source)) return error;
-  if (::rename(source.host.c_str(), target.host.c_str()) != 0) return ErrorFromErrno(errno, kPathNotFound);
+  if (::rename(source.host.c_str(), target.host.c_str()) != 0)
+    return ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(source.parentHost, source.dosName());
   NoteAdded(target.parentHost, target.dosName(), target.host.filename().native());
   return kOk;
@@ -38,7 +39,7 @@ int Erase(std::string_view path) {
   if (!where.exists) return kFileNotFound;
   if (where.isRoot()) return kAccessDenied;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, where.host.filename().native(), info)) return kFileNotFound;
+  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
   if (int error = WritableDrive(where)) return error;
   // A link goes, whatever it points to; its target stays.
   if (!info.isLink && (info.isDirectory || (info.attr & kReadOnly))) return kAccessDenied;
@@ -60,11 +61,12 @@ int MakeDirectory(std::string_view path) {
 
 int RemoveDirectory(std::string_view path) {
   Location where;
-  if (int error = Locate(path, Last::MustBeName, where)) return error == kFileNotFound ? kPathNotFound : error;
+  if (int error = Locate(path, Last::MustBeName, where))
+    return error == kFileNotFound ? kPathNotFound : error;
   if (!where.exists) return kPathNotFound;
   if (where.isRoot() || IsCurrentDirectory(where)) return kCurrentDirectory;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, where.host.filename().native(), info)) return kPathNotFound;
+  if (!ReadEntryInfo(where.host, info)) return kPathNotFound;
   if (int error = WritableDrive(where)) return error;
   if (info.linkToDirectory || (info.isDirectory && (info.attr & kReadOnly))) return kAccessDenied;
   if (!info.isDirectory) return kPathNotFound;

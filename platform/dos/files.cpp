@@ -16,11 +16,11 @@ using namespace detail;
 
 namespace {
 
-constexpr Handle kFirstHandle = 5;   // 0 to 4 are DOS's own devices
+constexpr Handle kFirstHandle = 5;  // 0 to 4 are DOS's own devices
 constexpr std::size_t kMaxHandles = 250;
 
 struct OpenFile {
-  int fd = -1;              // -1: the label or a dangling link (an empty file)
+  int fd = -1;  // -1: the label or a dangling link (an empty file)
   bool label = false;
   bool canRead = false;
   bool canWrite = false;
@@ -44,24 +44,27 @@ OpenFile* FileOf(Handle handle) {
 
 int Store(std::unique_ptr<OpenFile> file, Handle& handle) {
   auto& files = Files();
-  auto free = std::find(files.begin(), files.end(), nullptr);
-  if (free == files.end()) {
+  auto slot = std::find(files.begin(), files.end(), nullptr);
+  if (slot == files.end()) {
     if (files.size() >= kMaxHandles) {
       if (file->fd >= 0) ::close(file->fd);
       return kTooManyOpenFiles;
     }
-    free = files.insert(files.end(), nullptr);
+    slot = files.insert(files.end(), nullptr);
   }
-  *free = std::move(file);
-  handle = kFirstHandle + static_cast<Handle>(free - files.begin());
+  *slot = std::move(file);
+  handle = kFirstHandle + static_cast<Handle>(slot - files.begin());
   return kOk;
 }
 
 int OpenFlags(OpenMode mode) {
   switch (mode) {
-    case OpenMode::Read: return O_RDONLY;
-    case OpenMode::Write: return O_WRONLY;
-    default: return O_RDWR;
+    case OpenMode::Read:
+      return O_RDONLY;
+    case OpenMode::Write:
+      return O_WRONLY;
+    default:
+      return O_RDWR;
   }
 }
 
@@ -79,9 +82,7 @@ std::int64_t SizeOf(int fd) {
   return ::fstat(fd, &st) == 0 ? st.st_size : 0;
 }
 
-mode_t CreationMode(std::string_view name) {
-  return HasProgramExtension(name) ? 0777 : 0666;
-}
+mode_t CreationMode(std::string_view name) { return HasProgramExtension(name) ? 0777 : 0666; }
 
 // Write permission for a new program file as for reading: the umask decides the rest.
 void MakeExecutable(int fd) {
@@ -94,7 +95,7 @@ void MakeExecutable(int fd) {
 
 int CheckCreatable(const Location& where, EntryInfo& old) {
   if (!where.exists) return kOk;
-  if (!ReadEntryInfo(where.host, where.host.filename().native(), old)) return kOk;
+  if (!ReadEntryInfo(where.host, old)) return kOk;
   if (old.isDirectory || old.linkToDirectory || old.dangling) return kAccessDenied;
   if (old.attr & kReadOnly) return kAccessDenied;
   return CheckOpenable(old, where.host);
@@ -121,14 +122,15 @@ int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t&
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  NoteGrowth(file.drive, std::max<std::int64_t>(0, position + static_cast<std::int64_t>(done) - size));
+  NoteGrowth(file.drive,
+             std::max<std::int64_t>(0, position + static_cast<std::int64_t>(done) - size));
   file.written = file.written || done > 0;
   return kOk;
 }
 
 void MarkArchived(const fs::path& host) {
   EntryInfo info;
-  if (ReadEntryInfo(host, host.filename().native(), info) && !(info.attr & kArchive))
+  if (ReadEntryInfo(host, info) && !(info.attr & kArchive))
     WriteStoredAttributes(host, info.attr | kArchive, false);
 }
 
@@ -141,7 +143,7 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   if (int error = Locate(path, Last::MustBeName, where)) return error;
   if (!where.exists) return kFileNotFound;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, where.host.filename().native(), info)) return kFileNotFound;
+  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
   if (int error = CheckOpenable(info, where.host)) return error;
   bool writing = mode != OpenMode::Read;
   if (writing) {
@@ -161,10 +163,11 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
 }
 
 int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
+  // A label belongs to the drive, whichever directory the name was given in.
   if (attr & kVolumeLabel) {
     Location where;
     if (int error = Locate(path, Last::MayBeNew, where)) return error;
-    if (where.components.size() != 1) return kAccessDenied;
+    if (where.isRoot()) return kAccessDenied;
     if (int error = CreateLabel(where.drive, text::OemToAnsi(where.givenLast))) return error;
     auto file = std::make_unique<OpenFile>();
     file->label = true;
@@ -224,8 +227,8 @@ int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t&
   return error;
 }
 
-int WriteRecords(Handle handle, const void* records, std::uint16_t recordSize,
-                 std::uint16_t count, std::uint16_t& done) {
+int WriteRecords(Handle handle, const void* records, std::uint16_t recordSize, std::uint16_t count,
+                 std::uint16_t& done) {
   done = 0;
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;

@@ -68,7 +68,8 @@ void AddDotsAndLabel(Search& search, const Location& where, const std::string& p
   bool inRoot = where.components.size() == 1;
   if (!inRoot && (search.mask & kDirectory)) {
     for (const char* dot : {".", ".."})
-      if (MatchesFcb(pattern11, FcbForm(dot))) search.candidates.push_back({Candidate::Dot, dot, ""});
+      if (MatchesFcb(pattern11, FcbForm(dot)))
+        search.candidates.push_back({Candidate::Dot, dot, ""});
   }
   if (inRoot && (search.mask & kVolumeLabel)) {
     auto label = DriveLabel(where.drive);
@@ -96,7 +97,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
   if (mask != kVolumeLabel) {
     int error = kPathNotFound;
     const Listing* listing = ListDirectory(search->dir, &error);
-    if (!listing) return error == kFileNotFound ? kPathNotFound : error;
+    if (!listing) return error;
     for (const auto& [dosName, hostName] : listing->hostByDos)
       if (MatchesFcb(pattern11, FcbForm(dosName)))
         search->candidates.push_back({Candidate::Entry, dosName, hostName});

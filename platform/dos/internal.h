@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 // --- names.cpp ---
 bool IsNameCharacter(unsigned char c);
-bool IsValidName(std::string_view oem);          // 8.3, no wildcards
+bool IsValidName(std::string_view oem);  // 8.3, no wildcards
 bool HasWildcards(std::string_view oem);
-std::string FcbForm(std::string_view oem);       // 11 characters, '*' widened to '?'
+std::string FcbForm(std::string_view oem);  // 11 characters, '*' widened to '?'
 bool MatchesFcb(std::string_view pattern11, std::string_view name11);
 // The 8.3 name a host name shows as, when it is a valid one; empty otherwise.
 std::string DirectDosName(std::string_view hostName);
@@ -33,7 +33,7 @@ bool HasProgramExtension(std::string_view name);
 // --- listings.cpp: what we know of a host directory's names ---
 struct Listing {
   std::map<std::string, std::string> hostByDos;  // in 8.3 order
-  bool collisions = false;                        // some name lost to another
+  bool collisions = false;                       // some name lost to another
 };
 // The names of a host directory, read anew only when the directory changed; nullptr
 // when it cannot be read. The pointer stays valid until the next call into the cache.
@@ -45,43 +45,46 @@ void ForgetListings();
 
 // --- drives.cpp: per-process drive state ---
 struct DriveState {
-  int currentDrive = 2;                                  // 0 = A
-  std::vector<std::string> directories[26];              // components below the root
+  int currentDrive = 2;                      // 0 = A
+  std::vector<std::string> directories[26];  // components below the root
 };
 DriveState& State();
-const machine::Drive* DriveAt(int drive);                // 0 = A; nullptr when unknown
+const machine::Drive* DriveAt(int drive);  // 0 = A; nullptr when unknown
 
 // --- paths.cpp ---
 struct Location {
   int drive = 2;
   const machine::Drive* driveConfig = nullptr;
-  std::vector<std::string> components;   // upper case, below the root
-  std::string givenLast;                 // the last component as given (case kept)
-  fs::path parentHost;                   // host folder holding the last component
-  fs::path host;                         // host path of the whole
-  bool exists = false;                   // the last component was found (or is the root)
+  std::vector<std::string> components;  // upper case, below the root
+  std::string givenLast;                // the last component as given (case kept)
+  fs::path parentHost;                  // host folder holding the last component
+  fs::path host;                        // host path of the whole
+  bool exists = false;                  // the last component was found (or is the root)
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
-  std::string DosPath() const;           // "C:\WINDOWS", OEM
+  std::string DosPath() const;  // "C:\WINDOWS", OEM
 };
 enum class Last { MustBeName, MayBeNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
 // matching (trailingSeparator tells a path that ended in "\").
 int Locate(std::string_view ansiPath, Last last, Location& location,
            bool* trailingSeparator = nullptr);
-int WritableDrive(const Location& location);   // kOk or kWriteProtect
+int WritableDrive(const Location& location);  // kOk or kWriteProtect
 
 // --- attributes.cpp ---
 struct EntryInfo {
   std::uint8_t attr = 0;
   std::int64_t size = 0;
   std::time_t mtime = 0;
-  bool isDirectory = false;     // a real directory (not a link)
+  bool isDirectory = false;  // a real directory (not a link)
   bool isLink = false;
   bool linkToDirectory = false;
   bool dangling = false;
 };
 bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info);
+inline bool ReadEntryInfo(const fs::path& host, EntryInfo& info) {
+  return ReadEntryInfo(host, host.filename().native(), info);
+}
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
 
 // --- datetime.cpp ---
@@ -89,13 +92,13 @@ void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time);
 std::time_t HostTimeOf(std::uint16_t date, std::uint16_t time);
 
 // --- space.cpp ---
-std::int64_t FreeBytes(int drive);    // 0 = A; what a write may still add
+std::int64_t FreeBytes(int drive);               // 0 = A; what a write may still add
 void NoteGrowth(int drive, std::int64_t bytes);  // negative when files shrank
 void ForgetUsage();
 
 // --- labels.cpp ---
-std::string DriveLabel(int drive);                  // ANSI, trimmed
-std::string LabelAs83(const std::string& label);    // "ABCDEFGH.IJK"
+std::string DriveLabel(int drive);                // ANSI, trimmed
+std::string LabelAs83(const std::string& label);  // "ABCDEFGH.IJK"
 int CreateLabel(int drive, std::string_view ansiName);
 
 // --- files.cpp ---

@@ -82,7 +82,7 @@ int Locate(std::string_view ansiPath, Last last, Location& location, bool* trail
     if (!pattern && !IsValidName(upper)) return InvalidNameError(isLast, last);
     int error = kPathNotFound;
     const Listing* listing = ListDirectory(location.host, &error);
-    if (!listing) return error == kFileNotFound ? kPathNotFound : error;
+    if (!listing) return error;
     auto found = listing->hostByDos.find(upper);
     location.components.push_back(upper);
     if (!isLast) {

@@ -45,7 +45,8 @@ std::int64_t MeasureUsage(const fs::path& root) {
 std::int64_t UsageOf(int drive, const machine::Drive& config) {
   auto& usage = Usages()[drive];
   auto now = Clock::now();
-  if (!usage || now - usage->measured > kUsageLifetime) usage = Usage{MeasureUsage(config.root), now};
+  if (!usage || now - usage->measured > kUsageLifetime)
+    usage = Usage{MeasureUsage(config.root), now};
   return usage->bytes;
 }
 

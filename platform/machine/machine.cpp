@@ -86,13 +86,18 @@ void SetWindowsKey(Machine& m, const std::string& key, std::string_view value) {
     ParseVersion(value, m);
   } else if (key == "mode") {
     auto v = Lower(value);
-    if (v == "enhanced") m.mode = WindowsMode::Enhanced;
-    else if (v == "standard") m.mode = WindowsMode::Standard;
-    else if (v == "real") m.mode = WindowsMode::Real;
+    if (v == "enhanced")
+      m.mode = WindowsMode::Enhanced;
+    else if (v == "standard")
+      m.mode = WindowsMode::Standard;
+    else if (v == "real")
+      m.mode = WindowsMode::Real;
   } else if (key == "cpu") {
     auto v = Lower(value);
-    if (v == "286" || v == "386" || v == "486") m.cpu = std::stoi(v);
-    else if (v == "none") m.cpu = 0;
+    if (v == "286" || v == "386" || v == "486")
+      m.cpu = std::stoi(v);
+    else if (v == "none")
+      m.cpu = 0;
   } else if (key == "screen") {
     ParsePair(value, m.screenWidth, m.screenHeight);
   } else if (key == "baseunits") {
@@ -116,23 +121,28 @@ std::string CutLabel(std::string label) {
   return label;
 }
 
-void SetDriveKey(Drive& d, const fs::path& folder, const std::string& key,
-                 std::string_view value) {
+void SetDriveKey(Drive& d, const fs::path& folder, const std::string& key, std::string_view value) {
   if (key == "type") {
     auto v = Lower(value);
-    if (v == "removable") d.type = DriveType::Removable;
-    else if (v == "fixed") d.type = DriveType::Fixed;
-    else if (v == "remote") d.type = DriveType::Remote;
+    if (v == "removable")
+      d.type = DriveType::Removable;
+    else if (v == "fixed")
+      d.type = DriveType::Fixed;
+    else if (v == "remote")
+      d.type = DriveType::Remote;
   } else if (key == "root") {
-    d.root = value.empty() ? fs::path() : (folder / fs::path(std::string(value))).lexically_normal();
+    d.root =
+        value.empty() ? fs::path() : (folder / fs::path(std::string(value))).lexically_normal();
   } else if (key == "label") {
     d.label = CutLabel(text::Utf8ToAnsi(value));
   } else if (key == "capacity") {
     auto n = ParseNumber(value);
     d.capacity = n ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*n)) : std::nullopt;
   } else if (key == "readonly") {
-    if (value == "1") d.readOnly = true;
-    else if (value == "0") d.readOnly = false;
+    if (value == "1")
+      d.readOnly = true;
+    else if (value == "0")
+      d.readOnly = false;
   }
 }
 
@@ -196,9 +206,12 @@ Machine Parse(const std::string& content, const fs::path& folder) {
         anyDrive = true;
       }
     } else if (line.kind == IniLine::Value) {
-      if (in == In::Windows) SetWindowsKey(m, line.name, line.value);
-      else if (in == In::Drive) SetDriveKey(**drive, folder, line.name, line.value);
-      else if (in == In::Programs) m.programs[Upper(line.name)] = line.value;
+      if (in == In::Windows)
+        SetWindowsKey(m, line.name, line.value);
+      else if (in == In::Drive)
+        SetDriveKey(**drive, folder, line.name, line.value);
+      else if (in == In::Programs)
+        m.programs[Upper(line.name)] = line.value;
     }
   }
   if (!anyDrive) m.drives['C' - 'A'] = DefaultDrive('C', folder);
@@ -271,8 +284,8 @@ struct FileStamp {
   off_t size = -1;
   ino_t inode = 0;
   bool operator==(const FileStamp& o) const {
-    return mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-           size == o.size && inode == o.inode;
+    return mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec && size == o.size &&
+           inode == o.inode;
   }
 };
 
@@ -357,8 +370,8 @@ std::string CreateDefaultIfMissing(const fs::path& folder) {
   makeFile(windows / "WIN.INI",
            DosText({"[windows]", "load=", "run=", "", "[extensions]", "txt=notepad.exe ^.txt",
                     "ini=notepad.exe ^.ini", "wri=write.exe ^.wri", "bmp=pbrush.exe ^.bmp",
-                    "pcx=pbrush.exe ^.pcx", "rec=recorder.exe ^.rec",
-                    "crd=cardfile.exe ^.crd", "trm=terminal.exe ^.trm"}));
+                    "pcx=pbrush.exe ^.pcx", "rec=recorder.exe ^.rec", "crd=cardfile.exe ^.crd",
+                    "trm=terminal.exe ^.trm"}));
   makeFile(windows / "SYSTEM.INI", DosText({"[boot]", "shell=progman.exe"}));
   makeFile(IniPath(absolute), kDefaultMachineIni);
   return created;

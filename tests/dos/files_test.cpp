@@ -89,7 +89,8 @@ TEST_F(DosTest, ProgramFilesGetHostExecutePermission) {
   for (const char* name : {"RUN.EXE", "RUN.COM", "RUN.BAT"})
     EXPECT_NE(fs::status(Host("C", name)).permissions() & fs::perms::owner_exec, fs::perms::none)
         << name;
-  EXPECT_EQ(fs::status(Host("C", "RUN.TXT")).permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_EQ(fs::status(Host("C", "RUN.TXT")).permissions() & fs::perms::owner_exec,
+            fs::perms::none);
 }
 
 TEST_F(DosTest, WriteProtectedDrive) {
@@ -216,7 +217,9 @@ TEST_F(DosTest, TextFilesHaveCrLfLines) {
   } cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\nb", {"a", "b"}},
-      {"a\r\n\x1A" "ignored", {"a"}},
+      {"a\r\n\x1A"
+       "ignored",
+       {"a"}},
       {"", {}},
   };
   for (const auto& c : cases) {

@@ -12,11 +12,12 @@ class FindTest : public DosTest {
     fs::create_directories(Host("C", "SUB/HIDDIR"));
     for (const char* name : {"NORMAL.TXT", "HIDDEN.TXT", "SYSTEM.SYS", "READONLY.TXT", "PLAIN.TXT"})
       Touch(Host("C", std::string("SUB/") + name), "12345");
-    fs::permissions(Host("C", "SUB/READONLY.TXT"), fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(Host("C", "SUB/READONLY.TXT"), fs::perms::owner_write,
+                    fs::perm_options::remove);
     return SetXattr(Host("C", "SUB/NORMAL.TXT"), "0x20") &&
            SetXattr(Host("C", "SUB/HIDDEN.TXT"), std::string_view("0x22\0binary", 11)) &&
-           SetXattr(Host("C", "SUB/SYSTEM.SYS"), "0X4") && SetXattr(Host("C", "SUB/PLAIN.TXT"), "0x0") &&
-           SetXattr(Host("C", "SUB/HIDDIR"), "0x12");
+           SetXattr(Host("C", "SUB/SYSTEM.SYS"), "0X4") &&
+           SetXattr(Host("C", "SUB/PLAIN.TXT"), "0x0") && SetXattr(Host("C", "SUB/HIDDIR"), "0x12");
   }
 };
 
@@ -56,7 +57,8 @@ TEST_F(FindTest, AttributesLiveInTheExtendedAttributeAndTheHostPermission) {
   ASSERT_EQ(SetAttributes("C:\\SUB\\NORMAL.TXT", kReadOnly | kHidden | kArchive), kOk);
   EXPECT_EQ(GetAttributes("C:\\SUB\\NORMAL.TXT"), 0x23);
   EXPECT_EQ(fs::status(Host("C", "SUB/NORMAL.TXT")).permissions() & fs::perms::owner_write,
-            fs::perms::none) << "read-only protects the file on the host too";
+            fs::perms::none)
+      << "read-only protects the file on the host too";
   EXPECT_EQ(ReadHost(Host("C", "SUB/NORMAL.TXT")), "12345");
   EXPECT_EQ(Erase("C:\\SUB\\NORMAL.TXT"), kAccessDenied);
   Handle h = 0;
@@ -111,9 +113,11 @@ TEST_F(FindTest, SymbolicLinks) {
   fs::create_directory_symlink("..", Host("C", "TARGET/LOOP"));
   fs::create_symlink("REAL.TXT", Host("C", "LINK.TXT"));
   fs::create_symlink("nowhere", Host("C", "DANGLING"));
-  EXPECT_EQ(List("C:\\*.*", 0x37),
-            (std::vector<Found>{{"DANGLING", 0x20, 0}, {"LINK.TXT", 0x20, 5}, {"LINKDIR", 0x14, 0},
-                                {"REAL.TXT", 0x20, 5}, {"TARGET", 0x10, 0}}));
+  EXPECT_EQ(List("C:\\*.*", 0x37), (std::vector<Found>{{"DANGLING", 0x20, 0},
+                                                       {"LINK.TXT", 0x20, 5},
+                                                       {"LINKDIR", 0x14, 0},
+                                                       {"REAL.TXT", 0x20, 5},
+                                                       {"TARGET", 0x10, 0}}));
   EXPECT_EQ(List("C:\\*.*", 0x10).size(), 4u) << "a linked directory needs the system bit";
   EXPECT_EQ(List("C:\\TARGET\\LOOP", 0x37), (std::vector<Found>{{"LOOP", 0x14, 0}}));
   EXPECT_EQ(ReadAll("C:\\LINK.TXT"), "12345");
@@ -155,7 +159,10 @@ int WriteLabelAsTheUtilityDoes(const std::string& label) {
 }
 
 TEST_F(FindTest, LabelsThroughFileControlBlocks) {
+  fs::create_directories(Host("C", "PANEL"));
+  ASSERT_EQ(ChangeDirectory("C:\\PANEL"), kOk);  // the utility inherits the panel's directory
   ASSERT_EQ(WriteLabelAsTheUtilityDoes("Neues Label"), kOk);
+  EXPECT_FALSE(fs::exists(Host("C", "PANEL/_")));
   EXPECT_EQ(Names("C:\\*.*", 0x08), (std::vector<std::string>{"NEUES LA.BEL"}));
   EXPECT_NE(ReadHost(folder / "machine.ini").find("label=NEUES LABEL"), std::string::npos);
 

@@ -1,6 +1,6 @@
 // 8.3 names of host entries: their own where valid, stable aliases otherwise.
-#include <map>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "tests/dos/fixture.h"
@@ -16,7 +16,8 @@ std::string OnlyName(const std::vector<std::string>& names) {
 bool HasShape(const std::string& shown, const std::string& shape) {
   if (shown.size() != shape.size()) return false;
   for (std::size_t i = 0; i < shape.size(); ++i) {
-    bool digit = std::isdigit(static_cast<unsigned char>(shown[i])) || (shown[i] >= 'A' && shown[i] <= 'Z');
+    bool digit =
+        std::isdigit(static_cast<unsigned char>(shown[i])) || (shown[i] >= 'A' && shown[i] <= 'Z');
     if (shape[i] == '#' ? !digit : shape[i] != shown[i]) return false;
   }
   return true;
@@ -29,12 +30,12 @@ TEST_F(DosTest, HostNamesShowAsTheirDosNames) {
   } cases[] = {
       {"readme.txt", "README.TXT"},
       {"MixEd.C", "MIXED.C"},
-      {"größe.txt", "GRÖßE.TXT"},          // code page 850 holds it; ß has no capital
-      {"a+b.txt", "AB~##.TXT"},            // a character DOS forbids
+      {"größe.txt", "GRÖßE.TXT"},  // code page 850 holds it; ß has no capital
+      {"a+b.txt", "AB~##.TXT"},    // a character DOS forbids
       {"Long file name.text", "LONGF~##.TEX"},
       {"archive.tar.gz", "ARCHI~##.GZ"},
       {".profile", "PROFI~##"},
-      {"€uro.txt", "URO~##.TXT"},          // outside code page 850
+      {"€uro.txt", "URO~##.TXT"},  // outside code page 850
       {"日本.txt", "_~##.TXT"},
       {"name.", "NAME~##"},
   };
@@ -49,7 +50,8 @@ TEST_F(DosTest, HostNamesShowAsTheirDosNames) {
 TEST_F(DosTest, AliasesDependOnTheHostNameAlone) {
   Touch(Host("C", "ONE/Quarterly report.text"), "q");
   auto alone = OnlyName(Names("C:\\ONE\\*.TEX", 0x37));
-  for (int i = 0; i < 50; ++i) Touch(Host("C", "TWO/Other document " + std::to_string(i) + ".text"));
+  for (int i = 0; i < 50; ++i)
+    Touch(Host("C", "TWO/Other document " + std::to_string(i) + ".text"));
   Touch(Host("C", "TWO/Quarterly report.text"), "q");
   auto names = Names("C:\\TWO\\QUART*.TEX", 0x37);
   EXPECT_EQ(OnlyName(names), alone);
@@ -62,7 +64,8 @@ TEST_F(DosTest, AliasesDependOnTheHostNameAlone) {
 // resolved, the same way every time, and each alias reaches its own file.
 TEST_F(DosTest, CollidingAliasesAreResolvedDeterministically) {
   constexpr int kFiles = 2000;
-  for (int i = 0; i < kFiles; ++i) Touch(Host("C", "MANY/collide " + std::to_string(i) + ".txt"), std::to_string(i));
+  for (int i = 0; i < kFiles; ++i)
+    Touch(Host("C", "MANY/collide " + std::to_string(i) + ".txt"), std::to_string(i));
   auto first = Names("C:\\MANY\\*.*", 0x07);
   ASSERT_EQ(first.size(), static_cast<std::size_t>(kFiles));
   EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());

@@ -30,10 +30,10 @@ TEST_F(PathTest, ChangingDirectories) {
       {"system", kOk, "C:\\WINDOWS\\SYSTEM"},
       {"..", kOk, "C:\\WINDOWS"},
       {"\\", kOk, "C:\\"},
-      {"..\\..\\..", kOk, "C:\\"},          // above the root stays in the root
+      {"..\\..\\..", kOk, "C:\\"},  // above the root stays in the root
       {"windows\\.\\system\\", kOk, "C:\\WINDOWS\\SYSTEM"},
-      {"A:DISK", kOk, "A:\\DISK"},          // relative to A:'s own directory; A: becomes current
-      {"C:", kOk, "C:\\WINDOWS\\SYSTEM"},   // the drive alone keeps its directory
+      {"A:DISK", kOk, "A:\\DISK"},         // relative to A:'s own directory; A: becomes current
+      {"C:", kOk, "C:\\WINDOWS\\SYSTEM"},  // the drive alone keeps its directory
       {"A:", kOk, "A:\\DISK"},
       {"Q:", kInvalidDrive, "A:\\DISK"},
       {"Q:\\", kInvalidDrive, "A:\\DISK"},
@@ -81,8 +81,8 @@ TEST_F(PathTest, PathsLongerThanDosAllowsAreRefused) {
   fs::create_directories(hostDir);
   Touch(hostDir / "ABCD", "victim");
   Touch(hostDir / "ABCDE.TXT", "long");
-  std::string exact = dir + "\\ABCD";          // 79
-  std::string tooLong = dir + "\\ABCDE.TXT";   // 84, cut to 79 it would be ...\ABCD
+  std::string exact = dir + "\\ABCD";         // 79
+  std::string tooLong = dir + "\\ABCDE.TXT";  // 84, cut to 79 it would be ...\ABCD
   ASSERT_EQ(exact.size(), 79u);
   EXPECT_EQ(ReadAll(exact), "victim");
   Handle h = 0;

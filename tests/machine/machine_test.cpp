@@ -55,9 +55,9 @@ TEST_F(MachineTest, ReadsKeysAndIgnoresBrokenLines) {
       "[Windows]\r\n"
       "Version = 3.0 ; comment\r\n"
       "mode=standard\n"
-      "cpu=586\n"              // unknown value: default stays
+      "cpu=586\n"  // unknown value: default stays
       "screen=800x600\n"
-      "baseunits=9x9\n"        // not one of the two: default stays
+      "baseunits=9x9\n"  // not one of the two: default stays
       "path=C:\\WINDOWS;C:\\DOS\n"
       "=no key\n"
       "[unknown]\n"
@@ -139,8 +139,9 @@ TEST_F(MachineTest, WritingALabelKeepsEveryOtherLine) {
   WriteIni(before);
   UseFolder(folder);
   ASSERT_TRUE(WriteDriveLabel('c', "NEU"));
-  EXPECT_EQ(ReadText(folder / "machine.ini"),
-            "; mine\n[drive C]\nroot=drives/C ; here\nlabel=NEU\nreadonly=0\n\n[drive D]\nroot=d\n");
+  EXPECT_EQ(
+      ReadText(folder / "machine.ini"),
+      "; mine\n[drive C]\nroot=drives/C ; here\nlabel=NEU\nreadonly=0\n\n[drive D]\nroot=d\n");
   EXPECT_EQ(Current().FindDrive('C')->label, "NEU");
 
   ASSERT_TRUE(WriteDriveLabel('D', "\xC4RGER"));  // ANSI in, UTF-8 in the file
