@@ -71,6 +71,7 @@ class Sdl final : public Display {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // also lets go of what SDL keeps beside the subsystems
   }
   bool Usable() const { return texture_ != nullptr; }
 

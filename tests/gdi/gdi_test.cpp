@@ -11,9 +11,10 @@ using namespace text::literals;
 
 class Drawing : public ::testing::Test {
  protected:
-  void SetUp() override {
+  static bool FreshScreen() {
     display::Open("headless", 640, 480);
     SetSystemFontHeight(16);
+    return true;
   }
   display::Framebuffer& Screen() { return display::Current().Screen(); }
   // Every pixel different, so that a moved pixel shows where it came from.
@@ -21,6 +22,7 @@ class Drawing : public ::testing::Test {
     for (int y = 0; y < Screen().height; ++y)
       for (int x = 0; x < Screen().width; ++x) Screen().Row(y)[x] = static_cast<display::Pixel>(y * 1000 + x);
   }
+  bool fresh_ = FreshScreen();  // before dc, which draws on that screen
   DeviceContext dc = DeviceContext::ForScreen();
 };
 
