@@ -115,7 +115,7 @@ int Look(const std::string& candidate, Target& target) {
   return 0;
 }
 
-int FindFile(const std::string& program, Target& target) {
+int FindTarget(const std::string& program, Target& target) {
   if (!DirectoryPart(program).empty()) return Look(program, target);
   if (Look(program, target) == 0) return 0;
   for (const auto& folder : SearchPath()) {
@@ -137,7 +137,7 @@ int Resolve(std::string_view commandLine, Target& target) {
                          : m.windowsDir + "\\" + target.byName->name;
     return 0;
   }
-  return FindFile(program, target);
+  return FindTarget(program, target);
 }
 
 bool IsHostExecutable(const fs::path& path) {
@@ -216,12 +216,16 @@ int FileLaunch(const Target& target, Launch& launch) {
   return 0;
 }
 
-bool RecordOnly() {
+}  // namespace
+
+bool RecordsOnly() {
   const char* mode = std::getenv("TANDOR_EXEC");
   if (mode && std::string_view(mode) == "record") return true;
   if (mode && std::string_view(mode) == "run") return false;
   return automation::Scripted();
 }
+
+namespace {
 
 // Ours are replaced; the script and the transcript belong to this run alone.
 bool Inherited(std::string_view entry) {
@@ -285,20 +289,30 @@ int Spawn(const Launch& launch, pid_t& pid) {
   return error ? ResultOfSpawnError(error) : 0;
 }
 
+int SpawnDetached(const Launch& launch) {
+  pid_t pid = 0;
+  int result = Spawn(launch, pid);
+  if (result == 0) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  return result;
+}
+
+int FindFile(std::string_view ansiName, std::string& dosPath) {
+  Target target;
+  int result = FindTarget(std::string(ansiName), target);
+  if (result == 0) dosPath = target.dosPath;
+  return result;
+}
+
 int StartProgram(std::string_view ansiCommandLine, int showState) {
   int result = 0;
-  if (RecordOnly()) {
+  if (RecordsOnly()) {
     Target target;
     result = Resolve(ansiCommandLine, target) ? kFileNotFound : kStarted;
   } else {
     Launch launch;
-    pid_t pid = 0;
     result = PrepareLaunch(ansiCommandLine, showState, launch);
-    if (result == 0) result = Spawn(launch, pid);
-    if (result == 0) {
-      std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();  // nobody waits for it
-      result = kStarted;
-    }
+    if (result == 0) result = SpawnDetached(launch);
+    if (result == 0) result = kStarted;
   }
   automation::Record("exec " + automation::Quote(ansiCommandLine) + " show=" +
                      std::to_string(showState) + " result=" + std::to_string(result));

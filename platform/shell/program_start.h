@@ -44,5 +44,14 @@ struct Launch {
 int PrepareLaunch(std::string_view ansiCommandLine, int showState, Launch& launch);
 // Starts `launch` as a child of this process; 0 and its pid, or a failure result.
 int Spawn(const Launch& launch, pid_t& pid);
+// The same for a child nobody waits for.
+int SpawnDetached(const Launch& launch);
+
+// A file found as programs are (no default extension): 0 and its full DOS path, or the
+// failure result.
+int FindFile(std::string_view ansiName, std::string& dosPath);
+
+// TANDOR_EXEC=record, or a scripted run without TANDOR_EXEC: starts are only recorded.
+bool RecordsOnly();
 
 }  // namespace tandor::shell
