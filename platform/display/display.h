@@ -54,6 +54,7 @@ class Display {
   virtual std::string_view Name() const = 0;
 
   Framebuffer& Screen() { return screen_; }
+  const Framebuffer& Screen() const { return screen_; }
   // Drawing calls this after changing pixels; cheap, so it may be called for every call.
   void Touch() { dirty_ = true; }
   bool Dirty() const { return dirty_; }

@@ -99,9 +99,13 @@ class Sdl final : public Display {
     SDL_Event e;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-      int left = timeoutMs < 0 ? 100 : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-      if (timeoutMs >= 0 && left <= 0) return false;
-      if (SDL_WaitEventTimeout(&e, std::min(left, 100)) && Translate(e, input)) return true;
+      int left = 100;  // wakes up now and then to present what changed meanwhile
+      if (timeoutMs >= 0) {
+        auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (remaining.count() <= 0) return false;
+        left = static_cast<int>(std::min<long long>(remaining.count(), left));
+      }
+      if (SDL_WaitEventTimeout(&e, left) && Translate(e, input)) return true;
       Flush();
     }
   }

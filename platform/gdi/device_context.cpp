@@ -7,10 +7,7 @@
 namespace tandor::gdi {
 namespace {
 
-Rect ScreenBounds(const display::Display& d) {
-  auto& screen = const_cast<display::Display&>(d).Screen();
-  return {0, 0, screen.width, screen.height};
-}
+Rect ScreenBounds(const display::Display& d) { return {0, 0, d.Screen().width, d.Screen().height}; }
 
 }  // namespace
 

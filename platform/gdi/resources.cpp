@@ -20,6 +20,7 @@ const T* Find(const ResourceName& name) {
   return found == table.end() ? nullptr : &found->second;
 }
 
+// Icons are images too, but in a table of their own.
 struct IconEntry {
   Image image;
 };

@@ -43,16 +43,16 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
   bool FeedNext() override { return automation::FeedFromScript(script_, *this); }
 
   bool Key(const automation::Command& c) override {
-    // The modifiers go down first and up last, as on a keyboard.
-    bool shift = false, ctrl = false, alt = false;
-    if (c.shift) DeliverKey(key::kShift, true, shift = true, ctrl, alt);
-    if (c.ctrl) DeliverKey(key::kControl, true, shift, ctrl = true, alt);
-    if (c.alt) DeliverKey(key::kAlt, true, shift, ctrl, alt = true);
-    DeliverKey(c.key, true, shift, ctrl, alt);
-    DeliverKey(c.key, false, shift, ctrl, alt);
-    if (c.alt) DeliverKey(key::kAlt, false, shift, ctrl, alt = false);
-    if (c.ctrl) DeliverKey(key::kControl, false, shift, ctrl = false, alt);
-    if (c.shift) DeliverKey(key::kShift, false, shift = false, ctrl, alt);
+    // The modifiers go down first and up last, as on a keyboard; each key message carries
+    // the modifiers held at its time.
+    if (c.shift) DeliverKey(key::kShift, true, true, false, false);
+    if (c.ctrl) DeliverKey(key::kControl, true, c.shift, true, false);
+    if (c.alt) DeliverKey(key::kAlt, true, c.shift, c.ctrl, true);
+    DeliverKey(c.key, true, c.shift, c.ctrl, c.alt);
+    DeliverKey(c.key, false, c.shift, c.ctrl, c.alt);
+    if (c.alt) DeliverKey(key::kAlt, false, c.shift, c.ctrl, false);
+    if (c.ctrl) DeliverKey(key::kControl, false, c.shift, false, false);
+    if (c.shift) DeliverKey(key::kShift, false, false, false, false);
     return true;
   }
 
@@ -123,6 +123,7 @@ int RunProgram(int argc, char** argv, std::string_view module, const std::functi
   gdi::SetSystemFontHeight(m.baseUnitY >= 20 ? 20 : 16);
   gdi::RegisterDrawnCursors();
   display::Open(display::ChosenName(), m.screenWidth, m.screenHeight);
+  internal::TheState().desktopDirty = {0, 0, m.screenWidth, m.screenHeight};
   internal::PaintDesktop();
   automation::BeginRun(module, tail);
   std::unique_ptr<ScriptedInput> scripted;
