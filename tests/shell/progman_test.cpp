@@ -1,0 +1,110 @@
+#include "stand-ins/progman/groups.h"
+
+#include "platform/dos/dos.h"
+#include "platform/shell/dde.h"
+#include "tests/shell/machine_fixture.h"
+
+namespace tandor::shell::testing {
+namespace {
+
+using progman::Groups;
+using progman::Item;
+
+class ProgmanTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    dos::Reset();
+  }
+};
+
+constexpr const char* kInstallerCommands[] = {
+    "[CreateGroup(Tandor for Windows,wtndr.GRP)]",
+    "[ShowGroup(Tandor for Windows,1)]",
+    "[AddItem(C:\\WTNDR\\SETUP.EXE,Tandor Setup,,,30,80)]",
+    "[AddItem(C:\\WTNDR\\wtndrST.EXE,Tandor Launcher,,,130,80)]",
+    "[AddItem(C:\\WTNDR\\wtndr.EXE,Tandor 4WIN,,3,30,10)]",
+};
+
+TEST_F(ProgmanTest, TheInstallersCommandsMakeAGroupThatIsKept) {
+  auto groups = Groups::Load();
+  for (const char* command : kInstallerCommands) EXPECT_TRUE(groups.Execute(command)) << command;
+  ASSERT_TRUE(groups.Save());
+
+  auto again = Groups::Load();
+  ASSERT_EQ(again.All().size(), 1u);
+  const auto& group = again.All()[0];
+  EXPECT_EQ(group.name, "Tandor for Windows");
+  EXPECT_EQ(group.file, "wtndr.GRP");
+  EXPECT_EQ(group.items, (std::vector<Item>{
+                             {"C:\\WTNDR\\SETUP.EXE", "Tandor Setup", "", 0, 30, 80},
+                             {"C:\\WTNDR\\wtndrST.EXE", "Tandor Launcher", "", 0, 130, 80},
+                             {"C:\\WTNDR\\wtndr.EXE", "Tandor 4WIN", "", 3, 30, 10},
+                         }));
+  EXPECT_EQ(again.All(), groups.All());
+}
+
+TEST_F(ProgmanTest, SeveralCommandsInOneStringAndTheirFields) {
+  Groups groups;
+  EXPECT_TRUE(groups.Execute(
+      " [createGroup(Werkzeuge)] [AddItem(\"C:\\A,B\\X.EXE\",\"Titel (mit, Komma)\")]"
+      "[ADDITEM(C:\\TOOLS\\EDIT.EXE /R)] [ShowGroup(werkzeuge, 7)]"));
+  ASSERT_EQ(groups.All().size(), 1u);
+  const auto& group = groups.All()[0];
+  EXPECT_EQ(group.showCommand, 7);
+  ASSERT_EQ(group.items.size(), 2u);
+  EXPECT_EQ(group.items[0].command, "C:\\A,B\\X.EXE");
+  EXPECT_EQ(group.items[0].title, "Titel (mit, Komma)");
+  EXPECT_EQ(group.items[1].title, "EDIT.EXE");
+  EXPECT_FALSE(group.items[1].x);
+  EXPECT_TRUE(groups.Save());
+  EXPECT_EQ(Groups::Load().All(), groups.All()) << "commas survive the file";
+}
+
+TEST_F(ProgmanTest, WhatIsNotUnderstoodChangesNothing) {
+  Groups groups;
+  ASSERT_TRUE(groups.Execute("[CreateGroup(A)]"));
+  const char* refused[] = {
+      "",
+      "CreateGroup(B)",
+      "[DeleteGroup(A)]",
+      "[CreateGroup(B)][Unknown]",          // the first would have worked
+      "[CreateGroup(B)",
+      "[CreateGroup()]",
+      "[ShowGroup(Nowhere,1)]",
+      "[ShowGroup(A,9)]",
+      "[ShowGroup(A,x)]",
+      "[AddItem(X.EXE,X,,drei)]",
+      "[AddItem(X.EXE,X,,,10)]",
+      "[AddItem(\"X.EXE)]",
+      "[AddItem()]",
+  };
+  for (const char* command : refused) {
+    auto before = groups.All();
+    EXPECT_FALSE(groups.Execute(command)) << command;
+    EXPECT_EQ(groups.All(), before) << command;
+  }
+  Groups empty;
+  EXPECT_FALSE(empty.Execute("[AddItem(X.EXE)]")) << "no group to add to";
+}
+
+TEST_F(ProgmanTest, TheStandInAnswersOnlyWhileItRuns) {
+  EXPECT_FALSE(dde::Conversation::Initiate("PROGMAN", "PROGMAN").Connected());
+  ChildProcess progman({TestProgram("tandor-progman")});
+  dde::Conversation conversation;
+  ASSERT_TRUE(WaitFor([&] {
+    conversation = dde::Conversation::Initiate("PROGMAN", "PROGMAN");
+    return conversation.Connected();
+  }));
+  for (const char* command : kInstallerCommands) EXPECT_TRUE(conversation.Execute(command));
+  EXPECT_FALSE(conversation.Execute("[Unknown]"));
+  conversation.Terminate();
+  EXPECT_EQ(Groups::Load().All().at(0).items.size(), 3u);
+
+  progman.Kill();
+  progman.Wait();
+  EXPECT_FALSE(dde::Conversation::Initiate("PROGMAN", "PROGMAN").Connected());
+}
+
+}  // namespace
+}  // namespace tandor::shell::testing
