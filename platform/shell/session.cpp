@@ -42,9 +42,9 @@ std::string Hex(unsigned code) {
 
 bool MayEnd() { return !Me().member.canEnd || Me().member.canEnd(); }
 
-[[noreturn]] void EndThisProgram(unsigned code) {
-  if (Me().member.onEnd) Me().member.onEnd(code);
-  std::exit(0);
+void EndThisProgram(unsigned code) {
+  if (!Me().member.onEnd) std::exit(0);
+  Me().member.onEnd(code);
 }
 
 std::string Answer(std::string_view request) {
@@ -89,7 +89,10 @@ void PollSession(int timeoutMs) {
   auto& me = Me();
   if (!me.listener) return;
   me.listener->Poll(Answer, timeoutMs);
-  if (me.endingWith) EndThisProgram(*me.endingWith);
+  if (auto code = me.endingWith) {
+    me.endingWith.reset();
+    EndThisProgram(*code);
+  }
 }
 
 bool EndSession(unsigned code) {
@@ -100,6 +103,7 @@ bool EndSession(unsigned code) {
     if (Ask(member, "query-end", kQueryMs) == "no") return false;
   for (const auto& member : others) Ask(member, "end " + Hex(code), kEndMs);
   EndThisProgram(code);
+  return true;
 }
 
 std::vector<RunningProgram> RunningPrograms() {

@@ -16,8 +16,8 @@ constexpr unsigned kRestartSession = 0x42;
 struct SessionMember {
   // The close query: may the program end now?
   std::function<bool()> canEnd;
-  // The session ends with `code`; the program ends itself here. Without it, the process
-  // exits with status 0.
+  // The session ends with `code`: the program ends itself (its message loop ends, or it
+  // exits). Without it, the process exits with status 0 at once.
   std::function<void(unsigned code)> onEnd;
 };
 
@@ -28,8 +28,8 @@ void JoinSession(SessionMember member);
 void PollSession(int timeoutMs = 0);
 
 // Records "session-end 0xN" and asks every running program, this one first. Answers false
-// when one refused; when all agreed, all of them end and so does this program (the call
-// does not return then).
+// when one refused; when all agreed, all of them end, this one through its onEnd (and
+// true then, when onEnd returns).
 bool EndSession(unsigned code);
 
 struct RunningProgram {

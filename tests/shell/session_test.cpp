@@ -52,3 +52,34 @@ TEST_F(SessionTest, AProgramThatCrashedIsNotAsked) {
 
 }  // namespace
 }  // namespace tandor::shell::testing
+
+namespace tandor::shell::testing {
+namespace {
+
+TEST_F(SessionTest, TheSessionStarterRestartsItsShell) {
+  ChildProcess starter({TestProgram("tandor-session"), TestProgram("shell_session_member"), "member",
+                        "yes", Log("shell")});
+  EXPECT_EQ(starter.ReadLine(), "ready");
+  Start("ender", "0x42", "restarter")->Wait();
+  EXPECT_EQ(starter.ReadLine(), "ready") << "the shell started again";
+  Start("ender", "0", "ender")->Wait();
+  EXPECT_EQ(starter.Wait(), 0);
+  EXPECT_EQ(ReadFile(Log("shell")), "started\nasked\nended 66\nstarted\nasked\nended 0\n");
+}
+
+TEST_F(SessionTest, TheShellOfSystemIniIsTheProgramManager) {
+  WriteFile(folder / "drives" / "C" / "WINDOWS" / "SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n");
+  ::setenv("TANDOR_HOME", std::filesystem::path(TestProgram("x")).parent_path().parent_path().c_str(), 1);
+  ChildProcess starter({TestProgram("tandor-session")});
+  EXPECT_TRUE(WaitFor([] { return RunningPrograms().size() == 2; }));
+  auto programs = RunningPrograms();
+  ::unsetenv("TANDOR_HOME");
+  bool progman = false;
+  for (const auto& p : programs) progman |= p.module == "C:\\WINDOWS\\PROGMAN.EXE";
+  EXPECT_TRUE(progman);
+  Start("ender", "0", "ender")->Wait();
+  EXPECT_EQ(starter.Wait(), 0);
+}
+
+}  // namespace
+}  // namespace tandor::shell::testing
