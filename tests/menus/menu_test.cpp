@@ -40,9 +40,9 @@ TEST(MenuText, TakesApartMnemonicShortcutAndRightAlignment) {
 }
 
 TEST(MenuText, MnemonicIsTheUpperCaseAnsiLetter) {
-  EXPECT_EQ(MnemonicOf("Tando&r 4 WIN beenden"), 'R');
-  EXPECT_EQ(MnemonicOf("&über den Tandor"_ansi), "Ü"_ansi[0]);
-  EXPECT_EQ(MnemonicOf("kein Buchstabe"), 0);
+  EXPECT_EQ(MenuMnemonic("Tando&r 4 WIN beenden"), 'R');
+  EXPECT_EQ(MenuMnemonic("&über den Tandor"_ansi), "Ü"_ansi[0]);
+  EXPECT_EQ(MenuMnemonic("kein Buchstabe"), 0);
 }
 
 TEST(MenuRegistry, BuildsAnsiItemsAndHandsOutCopiesByAnyCase) {

@@ -16,35 +16,9 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "platform/user/window_tree.h"
+#include "tests/menus/test_menus.h"
 
 namespace tandor::user {
-
-inline void RegisterTestMenu() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterMenu("testmenu", {
-      Popup("&Datei", {
-          Item(1, "&Öffnen\tF3"),
-          Item(2, "&Kopieren\tF5"),
-          Separator(),
-          Popup("&Weitere", {
-              Item(10, "&Eins"),
-              Item(11, "&Zwei"),
-          }),
-          Item(3, "&Grau", {.grayed = true}),
-          Item(4, "&Beenden"),
-      }),
-      Popup("&Ansicht", {
-          Item(20, "&Liste"),
-          Item(21, "&Baum", {.checked = true}),
-      }),
-      Item(30, "&Menü..."),
-      Popup("\b&Hilfe ", {
-          Item(40, "&Index"),
-      }),
-  });
-}
 
 class MenuWindow : public ::testing::Test {
  protected:
@@ -54,7 +28,7 @@ class MenuWindow : public ::testing::Test {
   void SetUp() override {
     display::Open("headless", 640, 480);
     gdi::SetSystemFontHeight(16);
-    RegisterTestMenu();
+    menutest::RegisterTestMenus();
     RegisterWindowClass({"menutest", 0, [](WindowHandle w, MessageId id, WParam wp, LParam lp) -> LResult {
                            if (id == msg::kCommand) commands.push_back(CommandId(wp));
                            if (id > msg::kMouseMove && id <= msg::kRButtonDoubleClick) clientMouse.push_back(id);

@@ -54,7 +54,7 @@ MenuLabel ParseMenuText(std::string_view ansi) {
   return label;
 }
 
-char MnemonicOf(std::string_view ansi) {
+char MenuMnemonic(std::string_view ansi) {
   MenuLabel label = ParseMenuText(ansi);
   return label.mnemonic < 0 ? 0 : text::AnsiUpper(label.shown[label.mnemonic]);
 }

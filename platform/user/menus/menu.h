@@ -84,7 +84,7 @@ struct MenuLabel {
 };
 MenuLabel ParseMenuText(std::string_view ansi);
 // The mnemonic letter in upper case, 0 when there is none.
-char MnemonicOf(std::string_view ansi);
+char MenuMnemonic(std::string_view ansi);
 
 // Applies `fn` to every item with the command id, in popups too; answers how many.
 template <typename Fn>

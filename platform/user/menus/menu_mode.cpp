@@ -189,7 +189,7 @@ void MenuMode::PressOnBar(MenuBarControl& bar, int item) {
 bool MenuMode::BarMnemonic(MenuBarControl& bar, char letter) {
   const auto& items = bar.Items().items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (MnemonicOf(items[i].text) != letter) continue;
+    if (MenuMnemonic(items[i].text) != letter) continue;
     Enter(bar, static_cast<int>(i));
     if (items[i].IsPopup()) OpenPopupOf(items[i], true);
     else Choose(items[i]);
@@ -205,7 +205,7 @@ void MenuMode::Mnemonic(char letter) {
   }
   const auto& items = popups_.back().Items();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (!items[i].IsSeparator() && MnemonicOf(items[i].text) == letter) {
+    if (!items[i].IsSeparator() && MenuMnemonic(items[i].text) == letter) {
       Activate(popups_.size() - 1, static_cast<int>(i));
       return;
     }
