@@ -15,19 +15,19 @@ constexpr const char* kTerminals[] = {"x-terminal-emulator", "xterm"};
 constexpr const char* kGraphicalEditors[] = {"gedit", "gnome-text-editor", "mousepad", "kate",
                                              "kwrite", "pluma", "xed", "leafpad", "geany"};
 
-std::optional<std::string> Configured(const std::string& key) {
-  const auto& programs = machine::Current().programs;
-  auto found = programs.find(key);
-  if (found == programs.end() || found->second.empty()) return std::nullopt;
-  return found->second;
-}
-
 bool Executable(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
+
+std::optional<std::string> ConfiguredProgram(const std::string& key) {
+  const auto& programs = machine::Current().programs;
+  auto found = programs.find(key);
+  if (found == programs.end() || found->second.empty()) return std::nullopt;
+  return found->second;
+}
 
 fs::path Home() {
   if (const char* home = std::getenv("TANDOR_HOME"); home && *home) return fs::absolute(home);
@@ -85,7 +85,7 @@ std::optional<HostCommand> HostCommandFrom(std::string_view commandLine) {
 }
 
 std::optional<HostCommand> Terminal() {
-  if (auto configured = Configured("TERMINAL")) return HostCommandFrom(*configured);
+  if (auto configured = ConfiguredProgram("TERMINAL")) return HostCommandFrom(*configured);
   for (const char* name : kTerminals)
     if (auto program = FindHostProgram(name)) return HostCommand{program->string()};
   return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<HostCommand> TerminalRunning(const HostCommand& command) {
 }
 
 std::optional<HostCommand> Editor() {
-  if (auto configured = Configured("EDITOR")) return HostCommandFrom(*configured);
+  if (auto configured = ConfiguredProgram("EDITOR")) return HostCommandFrom(*configured);
   for (const char* variable : {"VISUAL", "EDITOR"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;

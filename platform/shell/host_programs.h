@@ -26,6 +26,9 @@ std::optional<std::filesystem::path> FindHostProgram(std::string_view name);
 // A command line of [programs] or the environment as a command with its program found.
 std::optional<HostCommand> HostCommandFrom(std::string_view commandLine);
 
+// The value of `key` in machine.ini [programs], when it has one.
+std::optional<std::string> ConfiguredProgram(const std::string& key);
+
 // A terminal window: [programs] TERMINAL=, else x-terminal-emulator, else xterm.
 std::optional<HostCommand> Terminal();
 // A terminal window that runs `command` (terminals take it after "-e").

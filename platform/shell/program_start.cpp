@@ -166,16 +166,8 @@ fs::path CurrentHostFolder() {
   return fs::current_path(error);
 }
 
-std::optional<HostCommand> Configured(const char* name) {
-  const auto& programs = machine::Current().programs;
-  auto found = programs.find(name);
-  if (found == programs.end() || found->second.empty()) return std::nullopt;
-  return HostCommandFrom(found->second);
-}
-
 std::optional<HostCommand> ByNameCommand(const Target& target) {
-  if (machine::Current().programs.count(target.byName->name))
-    return Configured(target.byName->name);
+  if (auto configured = ConfiguredProgram(target.byName->name)) return HostCommandFrom(*configured);
   switch (target.byName->kind) {
     case Kind::Editor:
     case Kind::SystemFiles: return Editor();
