@@ -5,16 +5,18 @@
 
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
+#include "platform/text/text.h"
 #include "platform/user/program.h"
 #include "tests/menus/test_menus.h"
 
 namespace {
 
 using namespace tandor;
+using namespace tandor::text::literals;
 
 class MenuTestWindow : public framework::Window {
  public:
-  MenuTestWindow() : Window(nullptr, "Menütest") {
+  MenuTestWindow() : Window(nullptr, std::string("Menütest"_ansi)) {
     Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
     AssignMenu("testmenu");
   }
