@@ -36,13 +36,15 @@ bool Dialog::Made(user::WindowHandle dialog) {
   return true;
 }
 
+user::DialogProc Dialog::Procedure() {
+  return [this](user::WindowHandle d, user::MessageId id, user::WParam w, user::LParam l) {
+    return id == user::msg::kInitDialog ? Made(d) : DialogMessage(id, w, l);
+  };
+}
+
 int Dialog::Execute() {
   modal_ = true;
-  user::LResult result = user::DialogBox(resource_, Owner(), [this](user::WindowHandle d, user::MessageId id,
-                                                                    user::WParam w, user::LParam l) {
-    if (id == user::msg::kInitDialog) return Made(d);
-    return DialogMessage(id, w, l);
-  });
+  user::LResult result = user::DialogBox(resource_, Owner(), Procedure());
   Unbind();
   return static_cast<int>(result);
 }
@@ -50,11 +52,7 @@ int Dialog::Execute() {
 bool Dialog::Create() {
   if (Handle()) return true;
   modal_ = false;
-  user::WindowHandle made = user::CreateDialog(resource_, Owner(), [this](user::WindowHandle d, user::MessageId id,
-                                                                          user::WParam w, user::LParam l) {
-    if (id == user::msg::kInitDialog) return Made(d);
-    return DialogMessage(id, w, l);
-  });
+  user::WindowHandle made = user::CreateDialog(resource_, Owner(), Procedure());
   if (!made) return false;
   if (!Handle()) Bind(made);
   Modeless().push_back(this);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/framework/window.h"
+#include "platform/user/dialogs/dialog.h"
 #include "platform/user/messages.h"
 
 namespace tandor::framework {
@@ -42,6 +43,7 @@ class Dialog : public Window {
   virtual bool DialogMessage(user::MessageId id, user::WParam w, user::LParam l);
 
  private:
+  user::DialogProc Procedure();
   bool Made(user::WindowHandle dialog);
   user::WindowHandle Owner() const;
 

@@ -63,9 +63,7 @@ MenuMode& TheMenuMode() {
 }
 
 // Alt pressed and released with no other key between enters or leaves the bar.
-struct AltWatch {
-  bool armed = false;
-} altWatch;
+bool altArmed = false;
 
 bool IsMouse(MessageId id) { return id >= msg::kMouseMove && id <= msg::kRButtonDoubleClick; }
 
@@ -336,13 +334,13 @@ bool IsAltKey(const user::Message& m) {
 bool AltAlone(const user::Message& m) {
   bool down = m.id == msg::kKeyDown || m.id == msg::kSysKeyDown;
   if (IsAltKey(m)) {
-    if (down && !(m.l & kKeyWasDown)) altWatch.armed = true;
-    if (!down && altWatch.armed) {
-      altWatch.armed = false;
+    if (down && !(m.l & kKeyWasDown)) altArmed = true;
+    if (!down && altArmed) {
+      altArmed = false;
       return true;
     }
   } else if (down || m.id == msg::kChar || m.id == msg::kSysChar || m.id == msg::kLButtonDown) {
-    altWatch.armed = false;
+    altArmed = false;
   }
   return false;
 }
