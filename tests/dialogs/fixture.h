@@ -14,8 +14,10 @@
 #include "platform/automation/transcript.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
+#include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog.h"
+#include "platform/user/dialogs/internal.h"
 #include "platform/user/keys.h"
 #include "platform/user/message_loop.h"
 

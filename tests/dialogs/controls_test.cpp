@@ -1,0 +1,149 @@
+#include "tests/dialogs/fixture.h"
+
+namespace tandor::user::testing {
+namespace {
+
+// A modeless dialog whose commands are kept; keys and clicks are pumped, never waited for.
+class ControlsTest : public DialogTest {
+ protected:
+  void Show(std::vector<ControlTemplate> controls) {
+    DialogTemplate d{"CTRLBOX", "Steuerelemente", {10, 10, 220, 160}, kDialogCaption, std::move(controls)};
+    dialog = CreateDialog(d, main, [this](WindowHandle, MessageId id, WParam w, LParam l) {
+      if (id == msg::kCommand) notes.push_back({CommandId(w), CommandNotification(l)});
+      return id == msg::kCommand;
+    });
+    ASSERT_TRUE(dialog);
+    Pump();
+  }
+  void TearDown() override {
+    DestroyWindow(dialog);
+    DialogTest::TearDown();
+  }
+  WindowHandle Item(int id) { return GetDlgItem(dialog, id); }
+
+  WindowHandle dialog;
+  std::vector<std::pair<int, int>> notes;  // id, notification
+};
+
+TEST_F(ControlsTest, CheckStatesAreKeptAsSetAndAutoButtonsFollowClicks) {
+  Show({AutoCheckBox(10, "&Auto", {5, 5, 60, 12}), CheckBox(11, "&Hand", {5, 18, 60, 12}),
+        AutoRadio(20, "a", {5, 31, 60, 12}, kGroup), AutoRadio(21, "b", {5, 44, 60, 12}),
+        AutoRadio(30, "c", {5, 57, 60, 12}, kGroup), AutoRadio(31, "d", {5, 70, 60, 12})});
+  SetCheck(Item(10), 2);
+  SetCheck(Item(11), 2);
+  EXPECT_EQ(GetCheck(Item(10)), 2);
+  ClickButton(Item(10));
+  EXPECT_EQ(GetCheck(Item(10)), 0);
+  ClickOn(Item(10));  // a real click: press and release over it
+  Pump();
+  EXPECT_EQ(GetCheck(Item(10)), 1);
+  ClickButton(Item(11));  // not auto: the program decides
+  EXPECT_EQ(GetCheck(Item(11)), 2);
+  CheckRadioButton(dialog, 30, 31, 31);
+  ClickButton(Item(20));
+  ClickButton(Item(21));
+  EXPECT_EQ(GetCheck(Item(20)), 0);
+  EXPECT_EQ(GetCheck(Item(21)), 1);
+  EXPECT_EQ(GetCheck(Item(31)), 1);  // another group
+  EXPECT_EQ(notes, (std::vector<std::pair<int, int>>{{10, 0}, {10, 0}, {11, 0}, {20, 0}, {21, 0}}));
+}
+
+TEST_F(ControlsTest, EditTypingKeepsStyleLimitAndCaret) {
+  Show({Edit(40, {5, 5, 200, 12}, kTabStop | kAutoScroll | kUpperCase, 6), Edit(41, {5, 20, 30, 12}, kTabStop),
+        Edit(42, {5, 35, 30, 12}, kTabStop | kAutoScroll)});
+  struct Case {
+    std::function<void()> act;
+    std::string text;
+    int selStart, selEnd;
+  } cases[] = {
+      {[] { Type("ab"); }, "AB", 2, 2},
+      {[] { Type("cdefgh"); }, "ABCDEF", 6, 6},  // the limit
+      {[] { Key(key::kHome); Key(key::kRight); Key(key::kDelete); }, "ACDEF", 1, 1},
+      {[] { Key(key::kEnd); Key(key::kBackspace); }, "ACDE", 4, 4},
+      {[] { Key(key::kLeft, true); Key(key::kLeft, true); }, "ACDE", 2, 4},
+      {[] { Type("ü✓z"); }, "ACÜZ", 4, 4},  // ✓ is not in the ANSI set: refused
+      {[] { Key(key::kHome, true); Key(key::kDelete); }, "", 0, 0},
+  };
+  SetFocus(Item(40));
+  for (const Case& c : cases) {
+    c.act();
+    Pump();
+    int start, end;
+    GetSelection(Item(40), start, end);
+    EXPECT_EQ(text::AnsiToUtf8(GetWindowText(Item(40))), c.text);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(c.selStart, c.selEnd)) << c.text;
+  }
+  SetWindowText(Item(40), "PROGRAMMTEXT");  // a program's text may pass the limit
+  EXPECT_EQ(GetWindowText(Item(40)), "PROGRAMMTEXT");
+  TypeText(Item(40), "c:\\ziel\\weiter");  // as if typed: style and limit
+  EXPECT_EQ(GetWindowText(Item(40)), "C:\\ZIE");
+  // Without horizontal scrolling typing stops at the right edge; with it, it goes on.
+  for (int id : {41, 42}) {
+    SetFocus(Item(id));
+    Type("breiter als das feld");
+    Pump();
+  }
+  EXPECT_LT(GetWindowText(Item(41)).size(), GetWindowText(Item(42)).size());
+  EXPECT_EQ(GetWindowText(Item(42)), "breiter als das feld");
+  int changes = 0;
+  for (auto [id, code] : notes) changes += id == 40 && code == notify::kChange;
+  EXPECT_EQ(changes, 12);  // one per typed change, none for refused keys or the program's text
+}
+
+TEST_F(ControlsTest, ListBoxesSortSelectScrollAndReportDoubleClicks) {
+  Show({ListBox(50, {5, 5, 100, 30}, kTabStop | kNotify | kSorted), ListBox(51, {110, 5, 100, 44}, kTabStop)});
+  for (const char* name : {"Delta", "alpha", "Charlie", "bravo"}) {
+    ListAdd(Item(50), name);
+    ListAdd(Item(51), name);
+  }
+  EXPECT_EQ(ListText(Item(50), 0), "alpha");
+  EXPECT_EQ(ListText(Item(50), 3), "Delta");
+  EXPECT_EQ(ListText(Item(51), 0), "Delta");  // unsorted: as added
+  EXPECT_EQ(ListFind(Item(50), "CHARLIE"), 2);
+  SetFocus(Item(50));
+  Key(key::kDown);
+  Key(key::kEnd);
+  Pump();
+  EXPECT_EQ(ListSelection(Item(50)), 3);
+  EXPECT_GT(ListTop(Item(50)), 0);  // scrolled to show the selection
+  ListSetTop(Item(50), 0);
+  gdi::Rect r = GetWindowRect(Item(50));
+  Mouse({r.left + 10, r.top + 2 + 16 + 8}, true);  // the second row, twice
+  Pump();
+  EXPECT_EQ(ListSelection(Item(50)), 1);
+  using N = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(notes, (N{{50, notify::kSelectionChange}, {50, notify::kSelectionChange},
+                      {50, notify::kSelectionChange}, {50, notify::kDoubleClick}}));
+  notes.clear();
+  SetFocus(Item(51));
+  Key(key::kDown);  // without the notify style: selected, not reported
+  Pump();
+  EXPECT_EQ(ListSelection(Item(51)), 0);
+  EXPECT_TRUE(notes.empty());
+  EXPECT_TRUE(ListDelete(Item(50), 0));
+  EXPECT_EQ(ListSelection(Item(50)), 0);
+  EXPECT_FALSE(ListDelete(Item(50), 9));
+}
+
+TEST_F(ControlsTest, ComboBoxDropsDownAndTakesTheChoice) {
+  Show({ComboBox(60, {5, 5, 60, 60}), Button(1, "&O", {5, 100, 50, 20})});
+  for (const char* drive : {"A", "C", "D"}) ListAdd(Item(60), drive);
+  ListSelect(Item(60), 1);
+  EXPECT_EQ(GetDlgItemText(dialog, 60), "C");
+  ClickOn(Item(60));
+  Pump();
+  ASSERT_TRUE(DroppedDown(Item(60)));
+  gdi::Rect field = GetWindowRect(Item(60));
+  Mouse({field.left + 10, field.bottom + 2 + 2 * 16 + 8});  // the third row of the list below
+  Pump();
+  EXPECT_FALSE(DroppedDown(Item(60)));
+  EXPECT_EQ(GetDlgItemText(dialog, 60), "D");
+  SetFocus(Item(60));
+  Key(key::kUp);
+  Pump();
+  EXPECT_EQ(ListSelection(Item(60)), 1);
+  EXPECT_EQ(notes, (std::vector<std::pair<int, int>>{{60, notify::kSelectionChange}, {60, notify::kSelectionChange}}));
+}
+
+}  // namespace
+}  // namespace tandor::user::testing
