@@ -1,0 +1,88 @@
+#include "resources/wtndr/dialogs_progress.h"
+
+#include "platform/gdi/resources.h"
+#include "resources/wtndr/pixel_art.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::user;
+using namespace pixel_art;
+
+constexpr const char* kPictureName = "#1105";
+
+Image Folder() {
+  return Art({
+      "  kkkkkk        ",
+      " kyyyyyyk       ",
+      "kkkkkkkkkkkkkkkk",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kyyyyyyyyyyyyyok",
+      "kooooooooooooook",
+      "kkkkkkkkkkkkkkkk",
+  });
+}
+
+Image Sheet() {
+  return Art({
+      "kkkkkkk   ",
+      "kwwwwwkk  ",
+      "kwwwwwkwk ",
+      "kwwwwwkkkk",
+      "kwbbbbbbwk",
+      "kwwwwwwwwk",
+      "kwbbbbbbwk",
+      "kwwwwwwwwk",
+      "kwbbbbbwwk",
+      "kwwwwwwwwk",
+      "kkkkkkkkkk",
+  });
+}
+
+Image Arrow() {
+  return Art({
+      "        k   ",
+      "        kk  ",
+      "kkkkkkkkkrk ",
+      "krrrrrrrrrrk",
+      "kkkkkkkkkrk ",
+      "        kk  ",
+      "        k   ",
+  });
+}
+
+// A sheet on its way from one folder to the other.
+Image ProgressPicture() {
+  Image picture = Transparent(48, 42);
+  Paste(picture, Folder(), 0, 24);
+  Paste(picture, Folder(), 32, 24);
+  Paste(picture, Sheet(), 19, 2);
+  Paste(picture, Arrow(), 18, 26);
+  return picture;
+}
+
+}  // namespace
+
+DialogTemplate ProgressDialog(bool systemModal) {
+  // The cancel button sits beside the picture, so the text lines keep their places.
+  return {"ABORTPRINT", "kopiere", {55, 63, 194, 86},
+          kDialogCaption | (systemModal ? kDialogSystemModal : 0u), {
+              Static(33, "", {8, 42, 177, 10}, kCentered | kNoPrefix),
+              Static(55, "", {9, 54, 176, 10}, kCentered | kNoPrefix),
+              Static(44, "", {12, 67, 170, 9}, kCentered | kNoPrefix),
+              BitmapPicture(105, kPictureName, {85, 7, 24, 21}),
+              Button(2, "&Abbruch", {136, 7, 50, 21}),
+          }};
+}
+
+void RegisterProgressDialog(bool systemModal) {
+  tandor::gdi::RegisterBitmap(kPictureName, ProgressPicture());
+  RegisterDialogTemplate(ProgressDialog(systemModal));
+}
+
+}  // namespace wtndr
