@@ -17,6 +17,15 @@ void ShowIniError();
 // The styled box that a help function is still missing, owned by `owner`.
 void ShowNoHelpYet(tandor::user::WindowHandle owner);
 
+// What ends the program when not even the fallback directory can be entered: a stop box
+// naming the DOS error, then FatalRuntimeError is thrown; the program's entry catches it
+// and ends with kFatalExitBase + the error.
+struct FatalRuntimeError {
+  int dosError = 0;
+};
+constexpr int kFatalExitBase = 100;
+[[noreturn]] void StopWithDosError(int dosError);
+
 // "%8.3f": 3 gives "   3.000".
 std::string NumberBoxText(double number);
 

@@ -2,9 +2,15 @@
 // scroll bar. Every command ends with the scroll bar following the active panel.
 #pragma once
 
+#include <string>
+
 #include "platform/gdi/geometry.h"
 
 namespace wtndr {
+
+// Makes a panel's directory the DOS current one (a path longer than a root without its
+// final "\"); answers the DOS error.
+int ChangeToPanelDirectory(const std::string& panelPath);
 
 void LineDown();
 void LineUp();

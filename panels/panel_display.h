@@ -38,6 +38,11 @@ void ClearPanelRows(Side side);
 void DrawPanel(Side side, bool fullWidthClearing = false);
 // The paint response: frame, both panels, the active bar, the arrow cursor.
 void PaintPanels(tandor::gdi::DeviceContext& dc);
+// A line step: the rows' pixels move by one row (direction 1: up, the view goes down;
+// -1: down), then the one row that came into view is drawn.
+void ScrollPanelRows(Side side, int direction);
+void DrawPanelRow(Side side, int row);
+
 // Asks for a repaint of the side's list area, without erasing.
 void InvalidatePanel(Side side);
 

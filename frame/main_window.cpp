@@ -1,0 +1,229 @@
+#include "frame/main_window.h"
+
+#include <cmath>
+
+#include "frame/program_state.h"
+#include "panels/navigation.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/framework/message_box.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/window.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace gdi = tandor::gdi;
+namespace user = tandor::user;
+namespace framework = tandor::framework;
+
+constexpr int kFirstButton = 901;
+constexpr int kScrollBarId = 911;
+constexpr int kScrollBarWidth = 24;
+
+int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+gdi::Rect Sized(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+
+// The commands whose features are still to be built do nothing yet.
+void NotYetBuilt() {}
+
+void CloseMainWindow() {
+  if (framework::Window* window = framework::Window::FromHandle(mainWindow)) window->CloseWindow();
+}
+
+void HelpOnHelp() { tandor::shell::Help("winhelp.hlp", tandor::shell::kHelpOnHelp, ""); }
+void HelpIndex() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpContents, ""); }
+void HelpOnMenus() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Pull-Down Menü"_ansi); }
+
+}  // namespace
+
+MainLayout ComputeMainLayout(int screenWidth, int screenHeight) {
+  MainLayout layout;
+  int width = screenWidth;
+  int height = screenHeight - 75;
+  if (height > 500) height -= 24;
+  int offset = width > 650 ? 78 : 63;
+  const int step = Rounded(width / 10.0);
+  const int barX = Rounded(width / 2.0) - 12;
+  // A height of exactly 500 (screens 575 and 599 pixels high) takes the tall layout: its
+  // scroll bar matches the list boxes of that height.
+  const bool tall = height >= 500;
+  if (tall) offset -= 7;
+  int buttonY = tall ? height - 15 : height - 21;
+  layout.scrollBar = Sized(barX, 38, kScrollBarWidth, tall ? 405 : 307);
+  int buttonStep = step;
+  if (width == 1024) {
+    layout.scrollBar = Sized(385, 38, 29, 402);
+    width = 800;
+    height = 501;
+    buttonStep = 80;
+    buttonY = 501 - 21;
+  }
+  for (int k = 1; k <= 10; ++k) layout.buttons[k - 1] = {k * buttonStep - offset, buttonY};
+  layout.layoutWidth = width;
+  layout.layoutHeight = height;
+  return layout;
+}
+
+MainWindow::MainWindow() : Window(nullptr, "Tandor for Windows") {
+  const int screenWidth = user::metrics::ScreenWidth();
+  const int screenHeight = user::metrics::ScreenHeight();
+  Attr().rect = {0, 0, screenWidth, screenHeight};
+  AssignMenu(shellMode ? "isshell" : "generic");
+  const MainLayout layout = ComputeMainLayout(screenWidth, screenHeight);
+  layoutWidth = static_cast<std::int16_t>(layout.layoutWidth);
+  layoutHeight = static_cast<std::int16_t>(layout.layoutHeight);
+  // Size 0: a button takes its size from its pictures (1000, 3000 and 5000 + its id).
+  for (int k = 0; k < 10; ++k) {
+    const gdi::Point at = layout.buttons[k];
+    buttons_[k] = std::make_unique<framework::Button>(this, kFirstButton + k, "", gdi::Rect{at.x, at.y, at.x, at.y});
+  }
+  scrollBar_ = std::make_unique<framework::ScrollBar>(this, kScrollBarId, layout.scrollBar);
+  BuildCommandTable();
+}
+
+// Every command of the menus, the keys and the buttons, in one place.
+void MainWindow::BuildCommandTable() {
+  struct Row {
+    int id;
+    void (*run)();
+  };
+  static constexpr Row kRows[] = {
+      // Files and directories
+      {108, NotYetBuilt},     // file information
+      {103, NotYetBuilt},     // edit with the internal editor
+      {110, NotYetBuilt},     // edit with the external editor
+      {1005, NotYetBuilt},    // copy
+      {1003, NotYetBuilt},    // move
+      {1006, NotYetBuilt},    // rename
+      {107, NotYetBuilt},     // attributes
+      {111, NotYetBuilt},     // file search
+      {1008, NotYetBuilt},    // delete
+      {112, NotYetBuilt},     // shredder deletion
+      {1007, NotYetBuilt},    // make a directory
+      // Marking
+      {1021, NotYetBuilt},    // mark by mask
+      {1022, NotYetBuilt},    // unmark by mask
+      {1020, NotYetBuilt},    // toggle the mark and move down
+      {886, NotYetBuilt},     // toggle the mark (right button)
+      // Executing
+      {1014, NotYetBuilt},    // execute the entry under the cursor
+      {1015, NotYetBuilt},    // execute with parameters
+      {104, NotYetBuilt},     // DOS command line
+      {106, NotYetBuilt},     // Windows command line
+      {105, NotYetBuilt},     // DOS command interpreter
+      // Session and shell
+      {101, CloseMainWindow},
+      {102, NotYetBuilt},     // end Windows
+      {109, NotYetBuilt},     // restart Windows
+      {405, NotYetBuilt},     // install as shell
+      {551, NotYetBuilt},     // Program Manager
+      {552, NotYetBuilt},     // system file editor
+      {554, NotYetBuilt},     // Control Panel
+      {555, NotYetBuilt},     // Task Manager
+      // Drives and disks
+      {1001, NotYetBuilt},    // drive of the left panel
+      {1002, NotYetBuilt},    // drive of the right panel
+      {304, NotYetBuilt},     // disk information
+      {303, NotYetBuilt},     // volume label
+      {301, NotYetBuilt},     // format a diskette
+      {302, NotYetBuilt},
+      // Options
+      {401, NotYetBuilt},     // confirmations
+      {402, NotYetBuilt},     // swap mouse buttons
+      {403, NotYetBuilt},     // sort order
+      {409, NotYetBuilt},     // text colour
+      {410, NotYetBuilt},     // extension associations
+      {408, NotYetBuilt},     // choose the external editor
+      // User application menu
+      {406, NotYetBuilt},     // add an entry
+      {407, NotYetBuilt},     // remove an entry
+      {553, NotYetBuilt},     // the menu
+      // Help and about
+      {501, HelpOnHelp},
+      {502, HelpIndex},
+      {503, HelpOnMenus},
+      {602, NotYetBuilt},     // about box
+      // Panels
+      {1011, LineDown},
+      {1012, LineUp},
+      {1013, SwitchPanel},
+      {1016, PageDown},
+      {1017, PageUp},
+      {1018, FirstEntry},
+      {1019, LastEntry},
+  };
+  for (const Row& row : kRows) AddCommand(row.id, [run = row.run](const framework::CommandEvent&) { run(); });
+  // Buttons 1 to 9 repeat F1 to F9 (F3 itself sends 903), button 10 opens the about box.
+  static constexpr int kButtonCommands[10] = {1001, 1002, 1003, 103, 1005, 1006, 1007, 1008, 101, 602};
+  for (int k = 0; k < 10; ++k)
+    AddCommand(kFirstButton + k, [this, command = kButtonCommands[k]](const framework::CommandEvent&) {
+      RunCommand(command);
+    });
+}
+
+void MainWindow::RunCommand(int id) { DispatchCommand({id, 0, {}}); }
+
+void MainWindow::GetWindowClass(user::WindowClass& cls) {
+  cls.style = user::kClassDoubleClicks;
+  cls.cursor = "";  // the program sets its cursors itself
+  cls.icon = "Vello";
+  cls.background = gdi::brushes::kLightGrey;
+}
+
+void MainWindow::SetupWindow() {
+  mainWindow = Handle();
+  scrollBar = scrollBar_->Handle();
+}
+
+void MainWindow::Paint(gdi::DeviceContext& dc, const gdi::Rect&) { PaintPanels(dc); }
+
+// The window keeps its standard size; maximised and minimised are accepted.
+void MainWindow::Size(int, gdi::Size client) {
+  if (leftPanel.count < 0) return;  // start-up is not finished
+  gdi::Rect standard = Sized(-1, -1, layoutWidth, layoutHeight + 10);
+  if (user::metrics::ScreenWidth() == 1024) {
+    standard = Sized(111, 71, layoutWidth + 10, layoutHeight + 100);
+  } else {
+    const double px = client.width * 100.0 / layoutWidth;
+    const double py = client.height * 100.0 / layoutHeight;
+    if (!((px > 6.0 && px < 97.89) || (py > 9.0 && py < 88.63))) return;
+  }
+  if (user::GetWindowRect(Handle()) != standard) user::MoveWindow(Handle(), standard);
+}
+
+void MainWindow::LeftButtonDown(gdi::Point p, unsigned) { PressEntry(p); }
+
+void MainWindow::RightButtonDown(gdi::Point p, unsigned) {
+  if (PressEntry(p)) RunCommand(886);
+}
+
+void MainWindow::LeftButtonDoubleClick(gdi::Point, unsigned) {
+  if (!DoubleClickOnCursor()) return;
+  RunCommand(1014);
+  SyncScrollBar();
+  user::SetCursor("zeiger");
+}
+
+void MainWindow::VerticalScroll(int code, int position, user::WindowHandle) { ScrollPanel(code, position); }
+
+void MainWindow::Destroyed() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); }
+
+bool MainWindow::CanClose() {
+  if (confirmCommands) {
+    user::MessageBeep(16);
+    const int answer = framework::MessageBox(
+        Handle(), "\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi,
+        "Ende des Tandor 4 WIN", user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
+    if (answer != user::answer::kYes) return false;
+  }
+  // As the Windows shell the program will ask whether Windows ends too; that comes with
+  // the shell control.
+  return true;
+}
+
+}  // namespace wtndr

@@ -1,0 +1,39 @@
+#include "resources/wtndr/dialogs.h"
+
+#include <string>
+
+#include "platform/text/text.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::user;
+using namespace tandor::text::literals;
+
+// The greeting at start-up: the program, the Windows version, the screen and the mode.
+// Both sizes share one layout; the dialog units scale it to the system font.
+DialogTemplate IntroBox(std::string name) {
+  return {std::move(name), "Tandor for Windows", {0, 0, 200, 118}, kDialogCaption | kDialogCentered, {
+      IconPicture(-1, "Vello", {10, 8, 20, 20}),
+      Static(-1, "Tandor for Windows", {40, 8, 150, 10}),
+      Static(3004, "", {40, 19, 150, 10}),
+      Shade({8, 34, 184, 1}),
+      Static(-1, "Windows-Version:", {10, 42, 70, 10}),
+      Static(3003, "", {82, 42, 110, 10}),
+      Static(-1, "Bildschirm:", {10, 54, 70, 10}),
+      Static(3001, "", {82, 54, 110, 10}),
+      Static(-1, "Betriebsart:", {10, 66, 70, 10}),
+      Static(3002, "", {82, 66, 110, 10}),
+      Shade({8, 82, 184, 1}),
+      Button(1, "&OK", {36, 90, 56, 20}, kDefault | kTabStop | kGroup),
+      Button(2, "&Abbruch", {108, 90, 56, 20}, kTabStop),
+  }};
+}
+
+}  // namespace
+
+std::vector<DialogTemplate> WtndrDialogs() { return {IntroBox("intro640"), IntroBox("intro800")}; }
+
+void RegisterWtndrDialogs() { RegisterDialogTemplates(WtndrDialogs()); }
+
+}  // namespace wtndr
