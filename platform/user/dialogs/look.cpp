@@ -136,8 +136,8 @@ Image ExclamationIcon() {
       if (d <= half + 1) img.Set(x, y, d > half - 0.5 || y == 30 ? kBlack : kYellow);
     }
   }
-  Glyph(img, {"##", "##", "##", "##", "##", "##", "  ", "##"}, 14, 11, 1, kBlack);
-  Glyph(img, {"##", "##", "##", "##", "##", "##", "  ", "##"}, 14, 12, 1, kBlack);
+  img.Set(15, 30, kBlack);
+  Glyph(img, {"##", "##", "##", "##", "##", "##", "  ", "##"}, 14, 10, 2, kBlack);
   return img;
 }
 
