@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include "platform/automation/records.h"
 #include "platform/gdi/resources.h"
+#include "platform/shell/mouse.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
 #include "platform/user/window_tree.h"
@@ -36,6 +38,12 @@ struct Loop {
   std::uint32_t pressTime = 0;
   gdi::Point pressPoint;
   bool pressUsed = true;
+  std::vector<std::function<void()>> polls;
+  bool polling = false;
+  // The mouse-button swap as last read, and the logical button of each host button held.
+  bool swapped = false;
+  std::chrono::steady_clock::time_point swapReadAt{};
+  int pressedAs[2] = {0, 1};
 };
 
 Loop& TheLoop() {
@@ -67,16 +75,51 @@ bool TakePaint(Message& m) {
 
 void Deliver(const display::HostInput& input);
 
+// The swap state is a file of the session; a person cannot tell a quarter second.
+bool ButtonsSwapped() {
+  Loop& loop = TheLoop();
+  auto now = std::chrono::steady_clock::now();
+  if (now - loop.swapReadAt >= std::chrono::milliseconds(250)) {
+    loop.swapped = shell::MouseButtonsSwapped();
+    loop.swapReadAt = now;
+  }
+  return loop.swapped;
+}
+
+// Host buttons as the session has them: swapped, the right one is the primary. A release
+// goes to the button its press went to.
+void DeliverFromHost(display::HostInput input) {
+  Loop& loop = TheLoop();
+  int host = input.button == 0 ? 0 : 1;
+  if (input.kind == display::InputKind::ButtonDown) {
+    loop.pressedAs[host] = ButtonsSwapped() ? 1 - host : host;
+    input.button = loop.pressedAs[host];
+  } else if (input.kind == display::InputKind::ButtonUp) {
+    input.button = loop.pressedAs[host];
+  }
+  Deliver(input);
+}
+
 bool PollHost() {
   display::Display& d = display::Current();
   d.MaybePresent();
   display::HostInput input;
   bool any = false;
   while (d.Poll(input)) {
-    Deliver(input);
+    DeliverFromHost(input);
     any = true;
   }
   return any;
+}
+
+void RunPolls() {
+  Loop& loop = TheLoop();
+  if (loop.polling) return;
+  loop.polling = true;
+  struct Done {
+    ~Done() { TheLoop().polling = false; }  // a poll may end the program by unwinding
+  } done;
+  for (std::size_t i = 0; i < loop.polls.size(); ++i) loop.polls[i]();
 }
 
 // The queue is empty and nothing needs painting: input must come.
@@ -84,6 +127,8 @@ void WaitForInput() {
   display::Display& d = display::Current();
   d.Flush();
   Loop& loop = TheLoop();
+  RunPolls();
+  if (!loop.queue.empty()) return;
   if (loop.source) {
     if (!loop.source->FeedNext()) automation::EndAtScriptEnd();
     // A command that changed a dialog directly still ends this wait, so that the loop
@@ -93,7 +138,12 @@ void WaitForInput() {
   }
   if (!d.HasInput()) automation::EndAtScriptEnd();
   display::HostInput input;
-  if (d.Wait(input, -1)) Deliver(input);
+  int timeout = loop.polls.empty() ? -1 : kWaitPollMs;
+  while (!d.Wait(input, timeout)) {
+    RunPolls();
+    if (!loop.queue.empty() || internal::NextToPaint()) return;
+  }
+  DeliverFromHost(input);
 }
 
 void Retrieved(const Message& m) {
@@ -396,6 +446,8 @@ bool SetCursor(std::string_view name) {
 std::string CurrentCursor() { return TheLoop().cursor; }
 
 void SetInputSource(InputSource* source) { TheLoop().source = source; }
+
+void PollWhileWaiting(std::function<void()> poll) { TheLoop().polls.push_back(std::move(poll)); }
 
 void DeliverHostInput(const display::HostInput& input) { Deliver(input); }
 

@@ -3,6 +3,7 @@
 // command is taken (platform/automation).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,12 @@ class InputSource {
   virtual bool FeedNext() = 0;
 };
 void SetInputSource(InputSource* source);
+
+// Work a program does while it waits for input, such as answering the other programs of
+// the session: each poll runs before every wait and at least every kWaitPollMs during it,
+// but not again while one of them runs (a close query may show a message box).
+constexpr int kWaitPollMs = 50;
+void PollWhileWaiting(std::function<void()> poll);
 
 // Host input from a display, as a person made it: turned into messages for the window
 // under the mouse, the capture or the focus; presses become double-clicks by the class

@@ -5,6 +5,7 @@
 #include "platform/automation/run.h"
 #include "platform/gdi/resources.h"
 #include "platform/machine/machine.h"
+#include "platform/shell/session.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
 #include "platform/user/message_loop.h"
@@ -104,6 +105,31 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
   automation::Script& script_;
 };
 
+// The session ended: the program's own code unwinds to RunProgram, which ends it with 0.
+struct SessionEnded {};
+
+// Every program is one of the session's: its main window's close query decides whether the
+// session may end, and its end ends the program.
+void JoinTheSession() {
+  shell::JoinSession({[] {
+                        WindowHandle main = GetMainWindow();
+                        return !main || SendMessage(main, msg::kQueryEndSession) != 0;
+                      },
+                      [](unsigned) {
+                        if (WindowHandle main = GetMainWindow()) SendMessage(main, msg::kEndSession, 1);
+                        throw SessionEnded{};
+                      }});
+  PollWhileWaiting([] { shell::PollSession(0); });
+}
+
+int RunBody(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const SessionEnded&) {
+    return 0;
+  }
+}
+
 std::string JoinArguments(int argc, char** argv) {
   std::string joined;
   for (int i = 1; i < argc; ++i) {
@@ -131,7 +157,8 @@ int RunProgram(int argc, char** argv, std::string_view module, const std::functi
     scripted = std::make_unique<ScriptedInput>(*script);
     SetInputSource(scripted.get());
   }
-  int code = body();
+  JoinTheSession();
+  int code = RunBody(body);
   automation::RecordExit(code);
   SetInputSource(nullptr);
   display::Close();
