@@ -16,6 +16,10 @@
 
 namespace tandor::user {
 
+// Push buttons of the ids 1, 2, 4, 6, 7 and 998 show our own picture and German word (OK,
+// Abbruch, Wiederholen, Ja, Nein, Hilfe) with their title's mnemonic underlined; other ids
+// show the program's bitmaps 1000 + id (pressed 3000 + id, focused 5000 + id) and take
+// their size from them when made without one; without a bitmap the face shows the title.
 inline constexpr const char* kButtonClass = "button";      // push, check, radio, group box
 inline constexpr const char* kStaticClass = "static";      // texts, shades, icons, bitmaps
 inline constexpr const char* kEditClass = "edit";
