@@ -56,13 +56,21 @@ Image Arrow() {
   });
 }
 
+Image Doubled(const Image& picture) {
+  Image twice = Transparent(2 * picture.Width(), 2 * picture.Height());
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.Opaque(x, y)) FillRect(twice, 2 * x, 2 * y, 2, 2, picture.Get(x, y));
+  return twice;
+}
+
 // A sheet on its way from one folder to the other.
 Image ProgressPicture() {
   Image picture = Transparent(48, 42);
-  Paste(picture, Folder(), 0, 24);
-  Paste(picture, Folder(), 32, 24);
-  Paste(picture, Sheet(), 19, 2);
-  Paste(picture, Arrow(), 18, 26);
+  Paste(picture, Doubled(Sheet()), 14, 0);
+  Paste(picture, Folder(), 0, 28);
+  Paste(picture, Folder(), 32, 28);
+  Paste(picture, Arrow(), 18, 31);
   return picture;
 }
 
