@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "frame/program_state.h"
+#include "launch/execute.h"
+#include "panels/marking.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
@@ -106,16 +108,16 @@ void MainWindow::BuildCommandTable() {
       {112, NotYetBuilt},     // shredder deletion
       {1007, NotYetBuilt},    // make a directory
       // Marking
-      {1021, NotYetBuilt},    // mark by mask
-      {1022, NotYetBuilt},    // unmark by mask
-      {1020, NotYetBuilt},    // toggle the mark and move down
-      {886, NotYetBuilt},     // toggle the mark (right button)
+      {1021, MarkByPattern},
+      {1022, UnmarkByPattern},
+      {1020, ToggleMarkAndMoveDown},
+      {886, ToggleMarkInPlace},
       // Executing
-      {1014, NotYetBuilt},    // execute the entry under the cursor
-      {1015, NotYetBuilt},    // execute with parameters
-      {104, NotYetBuilt},     // DOS command line
-      {106, NotYetBuilt},     // Windows command line
-      {105, NotYetBuilt},     // DOS command interpreter
+      {1014, ExecuteCommand},
+      {1015, ParameterLineCommand},
+      {104, DosCommandLine},
+      {106, WindowsCommandLine},
+      {105, StartCommandInterpreter},
       // Session and shell
       {101, CloseMainWindow},
       {102, NotYetBuilt},     // end Windows
