@@ -57,6 +57,10 @@ std::string Answer(std::string_view request) {
     return "ok";
   }
   if (request == "who") return ModuleFileName();
+  if (request == "activate" && Me().member.onActivate) {
+    Me().member.onActivate();
+    return "ok";
+  }
   return "";
 }
 
@@ -104,6 +108,17 @@ bool EndSession(unsigned code) {
   for (const auto& member : others) Ask(member, "end " + Hex(code), kEndMs);
   EndThisProgram(code);
   return true;
+}
+
+bool EndProgram(int pid) {
+  if (pid == ::getpid()) return false;  // it would wait for its own answer
+  auto member = SessionSockets() / std::to_string(pid);
+  if (Ask(member, "query-end", kQueryMs) != "yes") return false;
+  return Ask(member, "end " + Hex(kEndSession), kEndMs) == "ok";
+}
+
+bool ActivateProgram(int pid) {
+  return Ask(SessionSockets() / std::to_string(pid), "activate", kEndMs) == "ok";
 }
 
 std::vector<RunningProgram> RunningPrograms() {

@@ -19,6 +19,8 @@ struct SessionMember {
   // The session ends with `code`: the program ends itself (its message loop ends, or it
   // exits). Without it, the process exits with status 0 at once.
   std::function<void(unsigned code)> onEnd;
+  // Another program (the Task Manager) asks this one to come to the front.
+  std::function<void()> onActivate;
 };
 
 // Makes this process one of the running programs of the session (run/session/).
@@ -36,6 +38,11 @@ struct RunningProgram {
   int pid = 0;
   std::string module;   // its DOS path (ANSI)
 };
+// One running program of the session: asked to end through its close query (false when it
+// refused or is gone), or to come to the front.
+bool EndProgram(int pid);
+bool ActivateProgram(int pid);
+
 // The programs that joined the session and still run, this one included.
 std::vector<RunningProgram> RunningPrograms();
 

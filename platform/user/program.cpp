@@ -118,6 +118,13 @@ void JoinTheSession() {
                       [](unsigned) {
                         if (WindowHandle main = GetMainWindow()) SendMessage(main, msg::kEndSession, 1);
                         throw SessionEnded{};
+                      },
+                      [] {
+                        WindowHandle main = GetMainWindow();
+                        if (!main) return;
+                        if (IsIconic(main)) ShowWindow(main, kShowRestore);
+                        BringWindowToTop(main);
+                        SetActiveWindow(main);
                       }});
   PollWhileWaiting([] { shell::PollSession(0); });
 }
