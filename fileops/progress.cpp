@@ -59,6 +59,7 @@ void OpenProgress(std::string_view caption) {
   if (!user::FindDialogTemplate(kResourceName)) SetUpProgress(variant);
   progressWindow = user::CreateDialog(kResourceName, user::GetMainWindow(), ProgressProc);
   if (!progressWindow) return;
+  ProgressAbortFlag = false;
   user::ShowWindow(progressWindow, user::kShowNormal);
   user::SetWindowText(progressWindow, caption);
   user::UpdateWindow(progressWindow);

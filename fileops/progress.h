@@ -15,8 +15,9 @@ namespace wtndr {
 inline bool dialogAccepted = false;
 inline bool cancelAll = false;
 
-// Set by the window's cancel button (command 2); never cleared. Operations that stop on
-// it test it after each step.
+// Set by the window's cancel button (command 2), cleared when a window opens, so that a
+// cancelled run does not stop the next one. Operations that stop on it test it after
+// each step.
 inline bool ProgressAbortFlag = false;
 
 // Drives the dial; lives for the whole run, opening a window does not reset it.
@@ -31,7 +32,8 @@ enum class ProgressVariant { WithSound, WithoutSound };
 // message rule. Without it the window is the one with sound.
 void SetUpProgress(ProgressVariant variant);
 
-// Shows the window owned by the main window with `caption`, cursor "p0".
+// Shows the window owned by the main window with `caption`, cursor "p0"; clears
+// ProgressAbortFlag.
 void OpenProgress(std::string_view caption);
 // The first (source) and second (target) line; the window is repainted at once.
 void SetProgressSource(std::string_view text);

@@ -13,7 +13,6 @@
 #include "fileops/progress.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
-#include "platform/gdi/resources.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
 
@@ -74,7 +73,6 @@ class ProgressTestApplication : public framework::Application {
 
 int main(int argc, char** argv) {
   return user::RunProgram(argc, argv, "PROGRESS", [] {
-    gdi::RegisterDrawnCursors();
     wtndr::SetUpProgress(user::CommandLineTail() == "ohne" ? wtndr::ProgressVariant::WithoutSound
                                                             : wtndr::ProgressVariant::WithSound);
     ProgressTestApplication app;
