@@ -182,7 +182,7 @@ class DirectCommandDialog : public framework::Dialog {
     commandText_ = command_.Text().substr(0, kMaxDirectCommand);
     if (commandText_.empty()) {
       user::MessageBeep(kExclamationBeep);
-      framework::MessageBox(this, "Welchen Befehl soll ich ausführen?? \r\rEin wenig deutlicher bitte !",
+      framework::MessageBox(this, "Welchen Befehl soll ich ausführen?? \r\rEin wenig deutlicher bitte !"_ansi,
                             "Häh ?"_ansi, user::mb::kIconExclamation);
       return;
     }
