@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fileops/delete.h"
 #include "frame/program_state.h"
 #include "launch/execute.h"
 #include "panels/marking.h"
@@ -104,7 +105,7 @@ void MainWindow::BuildCommandTable() {
       {1006, NotYetBuilt},    // rename
       {107, NotYetBuilt},     // attributes
       {111, NotYetBuilt},     // file search
-      {1008, NotYetBuilt},    // delete
+      {1008, DeleteCommand},
       {112, NotYetBuilt},     // shredder deletion
       {1007, NotYetBuilt},    // make a directory
       // Marking

@@ -1,0 +1,257 @@
+#include "fileops/delete.h"
+
+#include <algorithm>
+
+#include "fileops/dos_error.h"
+#include "fileops/progress.h"
+#include "frame/build_variant.h"
+#include "frame/program_state.h"
+#include "panels/panel_display.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "platform/user/dialogs/message_box.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/window.h"
+#include "resources/wtndr/dialogs_delete.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace user = tandor::user;
+namespace mb = user::mb;
+
+constexpr std::uint8_t kProtection = dos::kReadOnly | dos::kHidden | dos::kSystem;
+
+class DeleteConfirmation : public framework::Dialog {
+ public:
+  DeleteConfirmation(framework::Window* parent, const PanelState& panel)
+      : Dialog(parent, "LOESCHEN"), list_(this, 101), panel_(panel) {
+    Commands(this, {{6, &DeleteConfirmation::Yes},
+                    {7, &DeleteConfirmation::No},
+                    {998, &DeleteConfirmation::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    for (int i = 1; i <= panel_.count; ++i) {
+      const PanelEntry& entry = *panel_.entries[i];
+      if (!entry.marked || entry.name == "..") continue;
+      list_.Add(((entry.attributes & dos::kDirectory) ? "<VERZ>  " : "  ") + entry.name);
+    }
+  }
+
+ private:
+  void Yes() {
+    dialogAccepted = true;
+    EndDialog(6);
+  }
+  void No() { EndDialog(7); }
+  void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Dialogfenster löschen"_ansi); }
+
+  framework::ListBox list_;
+  const PanelState& panel_;
+};
+
+int Ask(user::WindowHandle owner, std::string_view text, std::string_view caption, unsigned buttons) {
+  user::MessageBeep(0x20);
+  return framework::MessageBox(owner, text, caption, buttons | mb::kIconQuestion | mb::kSecondDefault);
+}
+
+void Exclaim(user::WindowHandle owner, std::string_view text, std::string_view caption) {
+  user::MessageBeep(0x30);
+  framework::MessageBox(owner, text, caption, mb::kIconExclamation);
+}
+
+// Marks the entry under the cursor when nothing is marked; false when there is nothing
+// that could be deleted.
+bool SomethingMarked(PanelState& panel) {
+  for (int i = 1; i <= panel.count; ++i)
+    if (panel.entries[i]->marked) return true;
+  if (panel.count == 0 || EntryUnderCursor(panel).name == "..") return false;
+  EntryUnderCursor(panel).marked = 1;
+  return true;
+}
+
+bool Confirmed(user::WindowHandle owner, const PanelState& panel) {
+  if (!user::FindDialogTemplate("LOESCHEN")) user::RegisterDialogTemplates(DeleteDialogs());
+  DeleteConfirmation dialog(framework::Window::FromHandle(owner), panel);
+  dialog.Execute();
+  return dialogAccepted;
+}
+
+void TellResult(DeleteResult result) {
+  if (result == DeleteResult::kDirectoryNotDeleted)
+    Exclaim(user::GetActiveWindow(), "Konnte Verzeichnis nicht löschen, weil das Verzeichnis nicht leer war."_ansi,
+            "Fehler 1");
+  else if (result == DeleteResult::kFileNotDeleted)
+    Exclaim(user::GetActiveWindow(), "Konnte Datei nicht löschen, weil....", "Fehler 2");
+}
+
+// The file goes with its protection taken off; when it cannot go, it keeps its attributes.
+int EraseFile(const std::string& path, std::uint8_t attributes) {
+  const bool protectedFile = attributes & kProtection;
+  if (protectedFile) dos::SetAttributes(path, dos::kArchive);
+  int error = dos::Erase(path);
+  if (error && protectedFile) dos::SetAttributes(path, attributes);
+  return error;
+}
+
+// Links to directories carry the system bit and are never entered; a real directory with
+// the system bit is treated like them and reported when it does not go.
+bool IsWalkedDirectory(std::uint8_t attributes) {
+  return (attributes & dos::kDirectory) && !(attributes & dos::kSystem);
+}
+
+// Entries of `directory` except "." and "..".
+int ListEntries(const std::string& directory, std::vector<dos::FindData>& entries) {
+  dos::FindData found;
+  int error = dos::FindFirst(directory + "\\*.*", 0x3F, found);
+  for (; error == dos::kOk; error = dos::FindNext(found))
+    if (found.name != "." && found.name != "..") entries.push_back(found);
+  return error == dos::kNoMoreFiles || error == dos::kFileNotFound ? dos::kOk : error;
+}
+
+struct TreeRemoval {
+  TreeContent content;
+  RemovalStack entered;
+};
+
+// Deletes the files below `directory` and records every directory entered. False at the
+// first failure (shown) or at a cancel: nothing further is touched.
+bool EmptyDirectory(TreeRemoval& tree, const std::string& directory) {
+  std::vector<dos::FindData> entries;
+  if (ShowDosError(ListEntries(directory, entries))) return false;
+  tree.entered.Push(directory);
+  for (const dos::FindData& entry : entries) {
+    const std::string path = directory + "\\" + entry.name;
+    if (IsWalkedDirectory(entry.attr)) {
+      SetProgressSource(std::string("lösche Verzeichnis: "_ansi) + entry.name);
+      if (entry.attr & dos::kReadOnly) dos::SetAttributes(path, dos::kDirectory);
+      if (!EmptyDirectory(tree, path)) return false;
+      continue;
+    }
+    if (tree.content == TreeContent::kDirectoriesOnly) return false;
+    SetProgressTarget(std::string("lösche Datei: "_ansi) + entry.name);
+    ProgressStep(0);
+    if (ProgressAbortFlag) return false;
+    if (ShowDosError(EraseFile(path, entry.attr))) return false;
+  }
+  return true;
+}
+
+bool ConfirmedNotEmpty(const std::string& name) {
+  if (!confirmCommands) return true;
+  return Ask(user::GetActiveWindow(),
+             "Das Verzeichnis ist nicht leer!\rSoll ich das Verzeichnis trotzdem, mit allem was drin ist, löschen?"_ansi,
+             name, mb::kYesNo) == user::answer::kYes;
+}
+
+DeleteResult DeleteDirectory(const std::string& path, const PanelEntry& entry) {
+  const std::string directory = path + entry.name;
+  if (dos::RemoveDirectory(directory) == dos::kOk) return DeleteResult::kDone;
+  // A link to a directory goes as a link; a real directory refuses this.
+  if ((entry.attributes & dos::kSystem) && dos::Erase(directory) == dos::kOk) return DeleteResult::kDone;
+  if (!ConfirmedNotEmpty(entry.name)) return DeleteResult::kDone;
+  SetProgressSource("Lösche das Verzeichnis:"_ansi);
+  SetProgressTarget(directory);
+  ProgressStep(0);
+  if (ProgressAbortFlag) return DeleteResult::kInterrupted;
+  if (DeleteTree(directory)) return DeleteResult::kDone;
+  return ProgressAbortFlag ? DeleteResult::kInterrupted : DeleteResult::kDirectoryNotDeleted;
+}
+
+user::WindowHandle AttributeQuestionOwner() { return multimediaBuild ? user::GetActiveWindow() : mainWindow; }
+
+void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
+  for (int i = 1; i <= panel.count; ++i)
+    if (std::find(names.begin(), names.end(), panel.entries[i]->name) != names.end()) panel.entries[i]->marked = 1;
+}
+
+}  // namespace
+
+void DeleteCommand() {
+  const std::vector<std::string> stillMarked = DeleteObjects(mainWindow);
+  RefreshPanels(filesChanged);
+  if (!stillMarked.empty()) {
+    MarkAgain(ActivePanel(), stillMarked);
+    InvalidatePanel(leftActive ? Side::Left : Side::Right);
+  }
+  SyncScrollBar();
+}
+
+std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
+  dialogAccepted = false;
+  cancelAll = false;
+  // Whatever happens, the panel is read anew: even a refusal leaves no mark behind.
+  filesChanged = true;
+  PanelState& panel = ActivePanel();
+  if (!SomethingMarked(panel)) {
+    Exclaim(mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
+            "falscher Fehler");
+    return {};
+  }
+  if (!Confirmed(owner, panel)) return {};
+  user::UpdateWindow(mainWindow);
+  filesChanged = true;
+  OpenProgress("Ich lösche...."_ansi);
+  std::vector<std::string> untouched;
+  for (int i = 1, n = panel.count; i <= n && !cancelAll; ++i) {
+    const PanelEntry& entry = *panel.entries[i];
+    if (!entry.marked) continue;
+    const DeleteResult result = ProgressAbortFlag ? DeleteResult::kInterrupted : DeleteObject(panel.path, entry);
+    if (result == DeleteResult::kInterrupted) untouched.push_back(entry.name);
+    TellResult(result);
+  }
+  CloseProgress();
+  return untouched;
+}
+
+DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry) {
+  const bool directory = entry.attributes & dos::kDirectory;
+  SetProgressSource(directory ? "Lösche das Verzeichnis:"_ansi : "Lösche die Datei:"_ansi);
+  SetProgressTarget(path + entry.name);
+  ProgressStep(0);
+  if (ProgressAbortFlag) return DeleteResult::kInterrupted;
+  if (directory) return DeleteDirectory(path, entry);
+  return DeleteFileChecked(path, entry.name, static_cast<std::uint8_t>(entry.attributes));
+}
+
+std::string AttributeQuestionText(std::uint8_t attributes) {
+  std::string text = "Die Datei hat die Attribute:\r        ";
+  if (attributes & dos::kHidden) text += "-H-";
+  if (attributes & dos::kReadOnly) text += "-R-";
+  if (attributes & dos::kSystem) text += "-S-";
+  if (attributes & dos::kArchive) text += "-A-";
+  return text.append("\r\rTrotzdem löschen ??"_ansi);
+}
+
+DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes) {
+  if (attributes != 0 && attributes != dos::kArchive && confirmCommands) {
+    const int answer = Ask(AttributeQuestionOwner(), AttributeQuestionText(attributes), std::string("lösche: "_ansi) + name,
+                           mb::kYesNoCancel);
+    if (answer == user::answer::kNo) return DeleteResult::kDone;
+    if (answer != user::answer::kYes) {
+      cancelAll = true;
+      return DeleteResult::kDone;
+    }
+  }
+  if (ShowDosError(EraseFile(path + name, attributes))) return DeleteResult::kFileNotDeleted;
+  return DeleteResult::kDone;
+}
+
+bool DeleteTree(const std::string& directory, TreeContent content) {
+  TreeRemoval tree{content, {}};
+  if (!EmptyDirectory(tree, directory)) return false;
+  while (!tree.entered.Empty())
+    if (ShowDosError(dos::RemoveDirectory(tree.entered.Pop()))) return false;
+  return true;
+}
+
+}  // namespace wtndr
