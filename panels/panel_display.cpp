@@ -287,6 +287,7 @@ void PaintPanels(gdi::DeviceContext& dc) {
   leftPanel.barRow = 0;
   rightPanel.barRow = 0;
   DrawFrame(dc);
+  if (leftPanel.count < 0) return;  // start-up has not read the panels yet
   Prepare(dc);
   DrawPanelOn(dc, Side::Right, true);
   DrawPanelOn(dc, Side::Left, true);
