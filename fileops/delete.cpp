@@ -91,7 +91,7 @@ void TellResult(DeleteResult result) {
     Exclaim(user::GetActiveWindow(), "Konnte Verzeichnis nicht löschen, weil das Verzeichnis nicht leer war."_ansi,
             "Fehler 1");
   else if (result == DeleteResult::kFileNotDeleted)
-    Exclaim(user::GetActiveWindow(), "Konnte Datei nicht löschen, weil....", "Fehler 2");
+    Exclaim(user::GetActiveWindow(), "Konnte Datei nicht löschen, weil...."_ansi, "Fehler 2");
 }
 
 // The file goes with its protection taken off; when it cannot go, it keeps its attributes.
