@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fileops/copy.h"
 #include "fileops/delete.h"
 #include "frame/program_state.h"
 #include "launch/execute.h"
@@ -100,7 +101,7 @@ void MainWindow::BuildCommandTable() {
       {108, NotYetBuilt},     // file information
       {103, NotYetBuilt},     // edit with the internal editor
       {110, NotYetBuilt},     // edit with the external editor
-      {1005, NotYetBuilt},    // copy
+      {1005, CopyCommand},
       {1003, NotYetBuilt},    // move
       {1006, NotYetBuilt},    // rename
       {107, NotYetBuilt},     // attributes

@@ -1,0 +1,216 @@
+#include "fileops/copy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "fileops/dos_error.h"
+#include "fileops/file_copy.h"
+#include "fileops/path_list.h"
+#include "fileops/progress.h"
+#include "fileops/tree_walk.h"
+#include "frame/messages.h"
+#include "frame/program_state.h"
+#include "panels/directory_reading.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "platform/user/dialogs/message_box.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/window.h"
+#include "resources/wtndr/dialogs_copy.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace user = tandor::user;
+
+constexpr const char* kNothingSaved = "LEER";
+constexpr std::size_t kMaxTypedTarget = 254;
+
+// "C:\A\" -> "C:\A"; a root keeps its "\".
+std::string WithoutFinalSeparator(const std::string& path) {
+  return path.size() > 3 && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+}
+
+std::string WithFinalSeparator(const std::string& path) {
+  return !path.empty() && path.back() == '\\' ? path : path + '\\';
+}
+
+bool SameDirectory(const std::string& a, const std::string& b) {
+  const std::string x = WithoutFinalSeparator(a), y = WithoutFinalSeparator(b);
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+    return std::toupper(static_cast<unsigned char>(p)) == std::toupper(static_cast<unsigned char>(q));
+  });
+}
+
+bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
+bool IsCopyable(const PanelEntry& entry) { return entry.marked && entry.name != ".."; }
+
+// What is marked, or else the entry under the cursor unless it is "..": false when that
+// leaves nothing to copy.
+bool MarkSomething(PanelState& panel) {
+  for (int i = 1; i <= panel.count; ++i)
+    if (panel.entries[i]->marked) return true;
+  if (panel.count == 0) return false;
+  PanelEntry& entry = EntryUnderCursor(panel);
+  if (entry.name == "..") return false;
+  entry.marked = 1;
+  return true;
+}
+
+void TellNothingToCopy() {
+  user::MessageBeep(0x30);
+  user::StyledMessageBox(mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
+                         "falscher Fehler", user::mb::kIconExclamation);
+}
+
+void TellSamePaths(user::WindowHandle owner) {
+  user::MessageBeep(0x10);
+  user::StyledMessageBox(owner,
+                         "Der Quell- und der Zielpfad sind identisch! Kopieren ist somit unmöglich und zwecklos."_ansi,
+                         "total falscher Fehler", user::mb::kIconStop);
+}
+
+void TellNoSuchDirectory(user::WindowHandle owner, const std::string& path) {
+  user::MessageBeep(0x10);
+  user::StyledMessageBox(owner,
+                         "Das angegebene Verzeichnis:\r" + path + "\r" +
+                             "existiert nicht. Bestimmen Sie ein anderes Ziel.",
+                         "Fehler", user::mb::kIconStop);
+}
+
+// KOPIERENBOX: the marked objects and the target, which may be typed.
+class CopyBox : public framework::Dialog {
+ public:
+  explicit CopyBox(framework::Window* owner)
+      : Dialog(owner, "KOPIERENBOX"), objects_(this, 9001), target_(this, 9002) {
+    Commands(this, {{998, &CopyBox::Help}, {7, &CopyBox::Close}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    savedOtherPath = kNothingSaved;
+    target_.SetText(InactivePanel().path);
+    const PanelState& active = ActivePanel();
+    for (int i = 1; i <= active.count; ++i) {
+      const PanelEntry& entry = *active.entries[i];
+      if (IsCopyable(entry)) objects_.Add((IsDirectory(entry) ? "<VERZ> " : "  ") + entry.name);
+    }
+  }
+
+  void Ok() override {
+    dialogAccepted = true;
+    const std::string typed = target_.Text().substr(0, kMaxTypedTarget);
+    if (typed == InactivePanel().path) return EndDialog(1);
+    const std::string check = WithoutFinalSeparator(WithFinalSeparator(typed));
+    std::string entered;
+    int error = check == "\\" ? dos::kPathNotFound : dos::ChangeDirectory(check);
+    if (!error) error = dos::GetCurrentDirectory(0, entered);
+    // Whatever the check found, the copy may only go on from the active directory.
+    if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(ActivePanel().path)))) return Refuse();
+    if (error) {
+      dialogAccepted = false;
+      return TellNoSuchDirectory(Handle(), check);
+    }
+    if (SameDirectory(entered, ActivePanel().path)) {
+      TellSamePaths(Handle());
+      return Refuse();
+    }
+    savedOtherPath = InactivePanel().path;
+    InactivePanel().path = WithFinalSeparator(entered);
+    EndDialog(1);
+  }
+
+ private:
+  void Help() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpKey, "Kopieren Dialog"); }
+  void Close() { EndDialog(2); }
+  void Refuse() {
+    dialogAccepted = false;
+    EndDialog(2);
+  }
+
+  framework::ListBox objects_;
+  framework::Edit target_;
+};
+
+bool RunCopyBox(framework::Window* owner) {
+  if (!user::FindDialogTemplate("KOPIERENBOX")) user::RegisterDialogTemplate(CopyDialog());
+  CopyBox(owner).Execute();
+  return dialogAccepted;
+}
+
+// The marked directory `name` of `source` with its plain subdirectories into `target`.
+// False when not all of it was copied (told).
+bool CopyTree(const std::string& source, const std::string& target, const std::string& name) {
+  if (ShowDosError(dos::ChangeDirectory(source + name))) return false;
+  ResetPathList();
+  treeIncomplete = !CollectSubdirectories();
+  const std::size_t startLength = PathCount() > 0 ? PathAt(1)->size() : 0;
+  for (int i = 1; i <= PathCount() && !cancelAll; ++i) {
+    const std::string path = *PathAt(i);
+    CopyDirectoryFiles(path, target + name + path.substr(startLength));
+  }
+  ReleasePathList();
+  if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(source)))) {
+    cancelAll = true;  // never go on in another directory
+    treeIncomplete = true;
+  }
+  if (treeIncomplete)
+    ShowWarning("Verzeichnis konnte nicht komplett kopiert werden.\r\rDas Verzeichnis wird daher nicht demarkiert!",
+                0);
+  return !treeIncomplete;
+}
+
+bool CopyEntry(const PanelEntry& entry, const std::string& source, const std::string& target) {
+  if (IsDirectory(entry)) return CopyTree(source, target, entry.name);
+  SetProgressSource(source + entry.name);
+  SetProgressTarget(target + entry.name);
+  return CopyOneFile(source + entry.name, target + entry.name);
+}
+
+// In panel order, each object that was copied completely losing its mark.
+void CopyMarkedEntries(PanelState& active, const std::string& target) {
+  const int count = active.count;
+  for (int i = 1; i <= count && !cancelAll; ++i) {
+    PanelEntry& entry = *active.entries[i];
+    if (IsCopyable(entry) && CopyEntry(entry, active.path, target)) entry.marked = 0;
+  }
+}
+
+}  // namespace
+
+void CopyObjects(framework::Window* owner) {
+  dialogAccepted = false;
+  cancelAll = false;
+  if (!MarkSomething(ActivePanel())) return TellNothingToCopy();
+  if (ActivePanel().path == InactivePanel().path) return TellSamePaths(mainWindow);
+  if (!RunCopyBox(owner)) {
+    filesChanged = false;
+    return;
+  }
+  user::UpdateWindow(mainWindow);
+  filesChanged = true;
+  OpenProgress("Ich kopiere...");
+  CopyMarkedEntries(ActivePanel(), InactivePanel().path);
+  if (savedOtherPath != kNothingSaved) InactivePanel().path = savedOtherPath;
+  CloseProgress();
+  savedOtherPath = kNothingSaved;
+}
+
+void CopyCommand() {
+  CopyObjects(framework::Window::FromHandle(mainWindow));
+  if (filesChanged) ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
+  InvalidatePanel(Side::Left);
+  InvalidatePanel(Side::Right);
+  SyncScrollBar();
+}
+
+}  // namespace wtndr

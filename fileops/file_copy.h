@@ -1,0 +1,27 @@
+// Copying single files and the files of one directory, byte for byte with date, time and
+// attributes. Needs the progress window; paths are full DOS paths (ANSI).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace wtndr {
+
+// Set when a file inside a directory tree was not copied.
+inline bool treeIncomplete = false;
+
+// The size of an existing file, or -1 when the path names nothing, a directory or a label.
+std::int32_t ExistingFileSize(const std::string& path);
+
+// Copies `source` to `target`, asking before an existing target is overwritten (when
+// confirmCommands is on). True only when the target is a complete copy. Every failure is
+// told; a target left part-written is removed. Cancel in a question, a target that cannot
+// be created and the progress window's cancel button set cancelAll.
+bool CopyOneFile(const std::string& source, const std::string& target);
+
+// Creates `target` (an existing one is fine) and copies the files of `source` into it,
+// hidden and system files too, subdirectories not. At the first file not copied the rest
+// of the directory is left and treeIncomplete is set.
+void CopyDirectoryFiles(std::string source, std::string target);
+
+}  // namespace wtndr
