@@ -176,10 +176,11 @@ bool CopyEntry(const PanelEntry& entry, const std::string& source, const std::st
   return CopyOneFile(source + entry.name, target + entry.name);
 }
 
-// In panel order, each object that was copied completely losing its mark.
+// In panel order, each object that was copied completely losing its mark, until a
+// Cancel or the progress window's cancel button.
 void CopyMarkedEntries(PanelState& active, const std::string& target) {
   const int count = active.count;
-  for (int i = 1; i <= count && !cancelAll; ++i) {
+  for (int i = 1; i <= count && !cancelAll && !ProgressAbortFlag; ++i) {
     PanelEntry& entry = *active.entries[i];
     if (IsCopyable(entry) && CopyEntry(entry, active.path, target)) entry.marked = 0;
   }

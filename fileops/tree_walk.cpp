@@ -40,16 +40,25 @@ int Enter(const std::string& path, std::string& entered) {
   return error ? error : dos::GetCurrentDirectory(0, entered);
 }
 
+// The DOS error box does not say which directory it means: the progress window does.
+bool ShowDirectoryError(int error, const std::string& path) {
+  if (error == dos::kOk) return false;
+  SetProgressSource(path);
+  SetProgressTarget("");
+  return ShowDosError(error);
+}
+
 // Walks are made of full paths: a failed change of directory can never make the walk
 // go on somewhere else.
 bool Walk(const std::string& directory) {
   std::vector<std::string> names;
-  if (ShowDosError(ListPlainSubdirectories(directory, names))) return false;
+  if (ShowDirectoryError(ListPlainSubdirectories(directory, names), directory)) return false;
   AppendPath(directory);
   bool complete = true;
   for (const std::string& name : names) {
+    const std::string path = Below(directory, name);
     std::string entered;
-    if (ShowDosError(Enter(Below(directory, name), entered))) {
+    if (ShowDirectoryError(Enter(path, entered), path)) {
       complete = false;
       continue;
     }
