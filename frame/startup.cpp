@@ -99,13 +99,6 @@ void SetCpuText() {
   if (flags & shell::kCpu486) cpuText = "486 ";
 }
 
-// Any value of the length of "PROGMAN.EXE" counts as the Program Manager.
-void SetShellMode() {
-  const std::string shellProgram =
-      tandor::profile::GetString("SYSTEM.INI", "boot", "shell", "PROGMAN.EXE", 200);
-  shellMode = shellProgram.size() != 11;
-}
-
 // The lists of WIN.INI that a shell runs at boot come with the shell control.
 void RunStartupEntries() {}
 
@@ -215,6 +208,10 @@ void Shutdown() {
 
 }  // namespace
 
+bool SystemIniNamesOtherShell() {
+  return tandor::profile::GetString("SYSTEM.INI", "boot", "shell", "PROGMAN.EXE", 200).size() != 11;
+}
+
 int RunFileManager() {
   RecordProfileWrites();
   RegisterResources();
@@ -236,7 +233,7 @@ int RunFileManager() {
   }
   modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
   SetCpuText();
-  SetShellMode();
+  shellMode = SystemIniNamesOtherShell();
   WriteMainProgramPath(shell::ModuleFileName());
   if (shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
   if ((shell::WindowsVersion() & 0xFF) < 3) {

@@ -5,4 +5,8 @@ namespace wtndr {
 
 int RunFileManager();
 
+// SYSTEM.INI names another shell than the Program Manager: any value of another length
+// than "PROGMAN.EXE".
+bool SystemIniNamesOtherShell();
+
 }  // namespace wtndr

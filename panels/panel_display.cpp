@@ -94,21 +94,6 @@ void DrawRow(gdi::DeviceContext& dc, Side side, int row, const PanelEntry& entry
   if (entry.attributes != kDirectoryOnly) DrawAttributeLetters(dc, entry, c, y);
 }
 
-std::string FooterText(const PanelState& panel) {
-  const double kilobytes = std::round(panel.totalBytes / 1024.0) / 1000.0;
-  char number[32];
-  std::snprintf(number, sizeof number, "%8.3f", kilobytes);
-  // A directory the list cannot hold whole says so: ">1024 File(s)".
-  return (panel.incomplete ? ">" : "") + std::to_string(panel.count) + " File(s) mit " + number +
-         " KByte(s)";
-}
-
-std::string HeaderPath(Side side, const std::string& path) {
-  const std::size_t limit = side == Side::Left ? 28 : 31;
-  if (path.size() <= limit) return path;
-  return path.substr(0, 2) + "\\..." + path.substr(path.size() - 27);
-}
-
 void DrawFooterAndHeader(gdi::DeviceContext& dc, Side side, bool fullWidthClearing) {
   const PanelState& panel = Panel(side);
   const int x0 = PanelLeft(side);
@@ -194,6 +179,20 @@ void DrawFrame(gdi::DeviceContext& dc) {
 }
 
 }  // namespace
+
+std::string FooterText(const PanelState& panel) {
+  const double kilobytes = std::round(panel.totalBytes / 1024.0) / 1000.0;
+  char number[32];
+  std::snprintf(number, sizeof number, "%8.3f", kilobytes);
+  return (panel.incomplete ? ">" : "") + std::to_string(panel.count) + " File(s) mit " + number +
+         " KByte(s)";
+}
+
+std::string HeaderPath(Side side, const std::string& path) {
+  const std::size_t limit = side == Side::Left ? 28 : 31;
+  if (path.size() <= limit) return path;
+  return path.substr(0, 2) + "\\..." + path.substr(path.size() - 27);
+}
 
 int PanelHalf() { return (layoutWidth + 1) / 2; }
 int RowHeight() { return layoutWidth <= 640 ? 15 : 19; }

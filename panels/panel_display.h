@@ -4,6 +4,8 @@
 // call the refresh routines here.
 #pragma once
 
+#include <string>
+
 #include "panels/panel_state.h"
 #include "platform/gdi/device_context.h"
 
@@ -15,6 +17,12 @@ int RowHeight();                 // 15 up to 640 pixels, else 19
 int LetterGap();                 // extra distance of the attribute letters at 800 pixels
 int RowTop(int row);             // y of the text of row 1 .. 20
 int PanelLeft(Side side);        // x0: 0 or PanelHalf()
+
+// The footer's text: "12 File(s) mit    1.500 KByte(s)" (kilobytes rounded, "." before
+// their last three digits); ">" before the count when the directory held more entries.
+std::string FooterText(const PanelState& panel);
+// A path too long for the side's header keeps its drive and its last 27 characters.
+std::string HeaderPath(Side side, const std::string& path);
 
 // The rectangles whose repaint InvalidatePanel asks for; set once the layout is known.
 void SetPanelListRectangles();
