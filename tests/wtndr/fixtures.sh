@@ -79,3 +79,11 @@ fixture_list45() { machine "$1" 640x480 8x16; settings "$1" 'C:\L45' 'D:\' true 
 fixture_list300() { machine "$1" 640x480 8x16; settings "$1" 'C:\L300' 'D:\' true true true 0; numbered_files "$1/drives/C/L300" 299; }
 fixture_list45_800() { machine "$1" 800x600 10x20; settings "$1" 'C:\L45' 'D:\' true true true 0; numbered_files "$1/drives/C/L45" 44; }
 fixture_shell() { fixture_standard "$1"; printf '[boot]\r\nshell=WTNDR.EXE\r\n' >"$1/drives/C/WINDOWS/SYSTEM.INI"; }
+# Windows on D: and a drive C: without a medium: the default directory C:\ cannot be entered.
+fixture_no_medium_in_c() {
+  local m=$1
+  mkdir -p "$m/drives/D/WINDOWS"
+  printf '[windows]\nwindir=D:\\WINDOWS\nsysdir=D:\\WINDOWS\\SYSTEM\n[drive C]\ntype=fixed\nroot=drives/C\n[drive D]\ntype=fixed\nroot=drives/D\n' >"$m/machine.ini"
+  printf '[boot]\r\nshell=progman.exe\r\n' >"$m/drives/D/WINDOWS/SYSTEM.INI"
+  printf '[EIGENART]\r\nmodule=D:\\WINDOWS\\WTNDR\\wtndrMO\r\nsfarbe=0\r\n[BOOT]\r\nsortierung=true\r\nhochrunter=true\r\n' >"$m/drives/D/WINDOWS/wtndr.INI"
+}
