@@ -41,8 +41,10 @@ enum class TreeContent { kEverything, kDirectoriesOnly };
 
 // Removes `directory` (no final "\") with everything below it, each directory after
 // everything in it. Links are removed, never followed. Every failure is shown with the
-// DOS error box; after one, and after the progress window's cancel, the directory stays.
-// The DOS current directory must not lie inside the tree. True when it is gone.
+// DOS error box; after one, and after the progress window's cancel, nothing further is
+// touched and the directory stays. With kDirectoriesOnly a file found keeps the tree
+// without a message: the caller tells it. The DOS current directory must not lie inside
+// the tree. True when it is gone.
 bool DeleteTree(const std::string& directory, TreeContent content = TreeContent::kEverything);
 
 // The directories of one tree removal in the order they were entered, handed back in the
