@@ -116,7 +116,10 @@ void JoinTheSession() {
                         return !main || SendMessage(main, msg::kQueryEndSession) != 0;
                       },
                       [](unsigned) {
-                        if (WindowHandle main = GetMainWindow()) SendMessage(main, msg::kEndSession, 1);
+                        if (WindowHandle main = GetMainWindow()) {
+                          SendMessage(main, msg::kEndSession, 1);
+                          DestroyWindow(main);  // and its owned windows, before their objects go
+                        }
                         throw SessionEnded{};
                       },
                       [] {

@@ -3,6 +3,8 @@
 namespace tandor::help {
 namespace {
 
+constexpr int kListIndent = 4;  // blanks before a line of references
+
 struct Word {
   std::string text, reference;
 };
@@ -29,10 +31,10 @@ void AddWords(std::string_view line, std::vector<Word>& words) {
   }
 }
 
-int IndentOf(std::string_view line) {
-  int blanks = 0;
-  while (blanks < static_cast<int>(line.size()) && line[blanks] == ' ') ++blanks;
-  return blanks;
+bool OnlyReferences(const std::vector<Word>& words) {
+  for (const Word& word : words)
+    if (word.reference.empty()) return false;
+  return !words.empty();
 }
 
 // One paragraph into rows, starting each row at `indent`.
@@ -70,13 +72,15 @@ std::vector<Row> LayoutTopic(const std::vector<std::string>& lines, int width,
     if (line.empty()) {
       endParagraph();
       rows.emplace_back();
-    } else if (line.front() == ' ') {
+      continue;
+    }
+    std::vector<Word> words;
+    AddWords(line, words);
+    if (OnlyReferences(words)) {
       endParagraph();
-      std::vector<Word> words;
-      AddWords(line, words);
-      Place(words, IndentOf(line) * measure(" ") * 2, width, measure, rows);
+      Place(words, kListIndent * measure(" "), width, measure, rows);
     } else {
-      AddWords(line, paragraph);
+      paragraph.insert(paragraph.end(), words.begin(), words.end());
     }
   }
   endParagraph();

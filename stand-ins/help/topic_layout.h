@@ -1,6 +1,6 @@
 // A help topic laid out for a width: lines of a paragraph run together and break at
-// blanks where the width ends; an empty line ends a paragraph, and a line that starts
-// with a blank stands by itself, indented. [[TITLE]] shows TITLE as a reference.
+// blanks where the width ends; an empty line ends a paragraph, and a line of nothing but
+// references stands by itself, indented, as in a list. [[TITLE]] shows TITLE as a reference.
 #pragma once
 
 #include <functional>

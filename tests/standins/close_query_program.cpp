@@ -1,0 +1,40 @@
+// A windowed program whose close query answers as its argument says: "ja" or "nein".
+#include <memory>
+#include <string>
+
+#include "platform/framework/application.h"
+#include "platform/user/program.h"
+
+namespace {
+
+using namespace tandor;
+
+class AnsweringWindow : public framework::Window {
+ public:
+  explicit AnsweringWindow(bool agrees) : Window(nullptr, "Testfenster"), agrees_(agrees) {}
+  bool CanClose() override { return agrees_; }
+
+ private:
+  bool agrees_;
+};
+
+class AnsweringApplication : public framework::Application {
+ public:
+  explicit AnsweringApplication(bool agrees) : Application("closetest"), agrees_(agrees) {}
+
+ protected:
+  void InitMainWindow() override { SetMainWindow(std::make_unique<AnsweringWindow>(agrees_)); }
+
+ private:
+  bool agrees_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool agrees = argc > 1 && std::string(argv[1]) == "ja";
+  return user::RunProgram(argc, argv, "CLOSETEST", [agrees] {
+    AnsweringApplication app(agrees);
+    return app.Run();
+  });
+}
