@@ -1,4 +1,4 @@
-// The menus "generic" and "isshell" and the accelerator table "hauptmenue".
+// The menus "generic" and "isshell", the accelerator table "hauptmenue" and the intro boxes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/user/keys.h"
 #include "platform/user/menus/accelerators.h"
 #include "platform/user/menus/menu.h"
+#include "platform/user/dialogs/dialog_template.h"
+#include "resources/wtndr/dialogs.h"
 #include "tests/wtndr/test_resources.h"
 
 namespace wtndr {
@@ -115,6 +117,10 @@ TEST_F(Menus, AcceleratorsCarryTheMainCommands) {
   };
   for (const auto& k : keys) EXPECT_EQ(command(k.chord), k.command) << k.command;
   EXPECT_EQ(table->size(), std::size(keys));
+}
+
+TEST_F(Menus, IntroBoxesAreComplete) {
+  EXPECT_TRUE(ValidateDialogTemplates(WtndrDialogs(), {"intro640", "intro800"}).empty());
 }
 
 }  // namespace
