@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileops/progress.h"
 #include "frame/build_variant.h"
 #include "frame/configuration.h"
 #include "frame/main_application.h"
@@ -89,6 +90,7 @@ void RegisterResources() {
   RegisterWtndrPictures();
   RegisterWtndrMenus();
   RegisterWtndrDialogs();
+  SetUpProgress(multimediaBuild ? ProgressVariant::WithSound : ProgressVariant::WithoutSound);
   user::RegisterControlClasses();
 }
 
