@@ -4,6 +4,7 @@
 
 #include "fileops/copy.h"
 #include "fileops/delete.h"
+#include "fileops/move.h"
 #include "frame/program_state.h"
 #include "launch/execute.h"
 #include "panels/marking.h"
@@ -102,7 +103,7 @@ void MainWindow::BuildCommandTable() {
       {103, NotYetBuilt},     // edit with the internal editor
       {110, NotYetBuilt},     // edit with the external editor
       {1005, CopyCommand},
-      {1003, NotYetBuilt},    // move
+      {1003, MoveCommand},
       {1006, NotYetBuilt},    // rename
       {107, NotYetBuilt},     // attributes
       {111, NotYetBuilt},     // file search

@@ -1,0 +1,323 @@
+#include "fileops/move.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fileops/delete.h"
+#include "fileops/dos_error.h"
+#include "fileops/file_copy.h"
+#include "fileops/path_list.h"
+#include "fileops/progress.h"
+#include "fileops/tree_walk.h"
+#include "frame/messages.h"
+#include "frame/program_state.h"
+#include "panels/directory_reading.h"
+#include "panels/panel_display.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "platform/user/dialogs/message_box.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/window.h"
+#include "resources/wtndr/dialogs_move.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace user = tandor::user;
+namespace mb = user::mb;
+
+constexpr std::uint8_t kEveryEntry = 0x3F;
+constexpr std::uint8_t kFilesAndDirectories = 0x17;
+
+// Set by the progress window's cancel and when the move could not get back to the active
+// directory: nothing further is touched.
+bool stopMoving = false;
+
+bool Interrupted() {
+  if (ProgressAbortFlag) stopMoving = true;
+  return stopMoving;
+}
+
+// "C:\A\" -> "C:\A"; a root keeps its "\".
+std::string WithoutFinalSeparator(const std::string& path) {
+  return path.size() > 3 && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+}
+
+std::string WithSeparator(std::string path) { return path.size() > 3 ? path + '\\' : path; }
+
+bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
+bool IsMovable(const PanelEntry& entry) { return entry.marked && entry.name != ".."; }
+
+void Exclaim(std::string_view text, const std::string& caption) {
+  user::MessageBeep(0x30);
+  user::StyledMessageBox(mainWindow, text, caption, mb::kIconExclamation);
+}
+
+void TellIncompleteTree() {
+  ShowWarning("Verzeichnis konnte nicht komplett verschoben werden.\r\rDas Verzeichnis wird daher nicht gelöscht!"_ansi,
+              0);
+}
+
+// What is marked, or else the entry under the cursor unless it is "..": false when that
+// leaves nothing to move.
+bool MarkSomething(PanelState& panel) {
+  for (int i = 1; i <= panel.count; ++i)
+    if (panel.entries[i]->marked) return true;
+  if (panel.count == 0 || EntryUnderCursor(panel).name == "..") return false;
+  EntryUnderCursor(panel).marked = 1;
+  return true;
+}
+
+// VERSCHIEBENBOX: refuses what cannot be moved before it is shown, else lists the objects
+// under the target. OK only accepts; the move runs once the dialog has gone.
+class MoveBox : public framework::Dialog {
+ public:
+  explicit MoveBox(framework::Window* owner)
+      : Dialog(owner, "VERSCHIEBENBOX"), objects_(this, 9001), target_(this, 9002) {
+    Commands(this, {{998, &MoveBox::Help}, {7, &MoveBox::Close}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    PanelState& active = ActivePanel();
+    const std::string& target = InactivePanel().path;
+    if (active.path.substr(0, 1) != target.substr(0, 1))
+      return Refuse("Die Laufwerke in den beiden Anzeigefenstern müssen gleich sein.\r"
+                    "Verschieben ist nur innerhalb eines Laufwerks möglich!"_ansi);
+    if (active.path == target)
+      return Refuse("Die Pfade in den beiden Anzeigefenstern müssen verschieden sein, sonst ist kein verschieben "
+                    "möglich.\rNe, ne, ne, so nicht!"_ansi);
+    if (!MarkSomething(active)) return Refuse("Das kann man doch nicht verschieben..\r\rNe, ne, ne, so nicht!");
+    target_.SetText(target);
+    for (int i = 1; i <= active.count; ++i) {
+      const PanelEntry& entry = *active.entries[i];
+      if (IsMovable(entry)) objects_.Add((IsDirectory(entry) ? "<VERZ> " : "  ") + entry.name);
+    }
+  }
+
+  void Ok() override {
+    filesChanged = true;
+    EndDialog(1);
+  }
+
+ private:
+  void Refuse(std::string_view text) {
+    Exclaim(text, "falscher Fehler");
+    EndDialog(2);
+  }
+  void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "verschieben dialog"); }
+  void Close() { EndDialog(2); }
+
+  framework::ListBox objects_;
+  framework::Static target_;
+};
+
+bool MoveAccepted() {
+  if (!user::FindDialogTemplate("VERSCHIEBENBOX")) user::RegisterDialogTemplate(MoveDialog());
+  return MoveBox(framework::Window::FromHandle(mainWindow)).Execute() == 1;
+}
+
+bool EntryExists(const std::string& path) {
+  dos::FindData found;
+  return dos::FindFirst(path, kEveryEntry, found) == dos::kOk;
+}
+
+// A free name beside `target` that the old target takes while the new one comes.
+std::string ParkingPlace(const std::string& target) {
+  const std::string directory = target.substr(0, target.rfind('\\') + 1);
+  std::string place;
+  for (int n = 0; n < 100; ++n) {
+    place = directory + "~MOVE" + std::to_string(n) + ".$$$";
+    if (!EntryExists(place)) break;
+  }
+  return place;
+}
+
+// The existing file `target` gives way to `source`. The old target is only parked until
+// the new one is in its place, so that every failure leaves both files as they were: also
+// when both names lead to the same file.
+bool ReplaceTarget(const std::string& source, const std::string& target) {
+  const std::uint8_t attributes = dos::GetAttributes(target);
+  dos::SetAttributes(target, dos::kArchive);  // a read-only target may go too
+  const std::string parked = ParkingPlace(target);
+  int error = dos::Rename(target, parked);
+  if (!error) {
+    error = dos::Rename(source, target);
+    if (!error) {
+      error = dos::Erase(parked);
+      if (!error) return true;
+      dos::Rename(target, source);
+    }
+    dos::Rename(parked, target);
+  }
+  dos::SetAttributes(target, attributes);
+  ShowDosError(error);
+  return false;
+}
+
+bool ReplaceConfirmed(const std::string& subject) {
+  if (!confirmCommands) return true;
+  user::MessageBeep(0x20);
+  return user::StyledMessageBox(mainWindow,
+                                subject + ", existiert im Zielverzeichnis bereits.\r\r" +
+                                    std::string("Soll die Datei überschrieben werden?"_ansi),
+                                "falscher Fehler", mb::kYesNo | mb::kIconQuestion) == user::answer::kYes;
+}
+
+// Renames a file; an existing target file is replaced once the user agrees (the question
+// names `subject`). Any other failure is told with the DOS error box.
+bool RenameOrReplace(const std::string& source, const std::string& target, const std::string& subject) {
+  const int error = dos::Rename(source, target);
+  if (!error) return true;
+  if (ExistingFileSize(target) < 0) return !ShowDosError(error);
+  if (!ReplaceConfirmed(subject)) return false;
+  ProgressStep(0);
+  return !Interrupted() && ReplaceTarget(source, target);
+}
+
+// A step that shows what goes where; false when the move is to stop before it.
+bool ShowMoveStep(const std::string& source, const std::string& target) {
+  SetProgressSource("von " + source);
+  SetProgressTarget("nach " + target);
+  ProgressStep(0);
+  return !Interrupted();
+}
+
+// A directory the walk does not enter goes in one rename with everything in it.
+bool MoveWholeDirectory(const std::string& source, const std::string& target) {
+  if (!ShowMoveStep(source, target)) return false;
+  const int error = dos::Rename(source, target);
+  if (!error) return true;
+  const std::string reason =
+      EntryExists(target) ? std::string("\rexistiert im Zielverzeichnis bereits.") : DosErrorText(error);
+  Exclaim(source + reason + "\r\rDas Verzeichnis wird nicht verschoben.", "falscher Fehler");
+  return false;
+}
+
+// The entries of `directory` (with its final "\") that one directory's move takes: files
+// and the subdirectories the walk leaves out.
+int ListMovedEntries(const std::string& directory, std::vector<dos::FindData>& entries) {
+  dos::FindData found;
+  int error = dos::FindFirst(directory + "*.*", kFilesAndDirectories, found);
+  for (; error == dos::kOk; error = dos::FindNext(found))
+    if (found.name != "." && found.name != ".." && found.attr != dos::kDirectory) entries.push_back(found);
+  return error == dos::kNoMoreFiles || error == dos::kFileNotFound ? dos::kOk : error;
+}
+
+// The marked directory `name` of `source` with its whole tree into `target`; the emptied
+// source tree goes only when everything in it was moved.
+void MoveTree(const std::string& source, const std::string& target, const std::string& name) {
+  const std::string directory = source + name;
+  if (ShowDosError(dos::ChangeDirectory(directory))) return;
+  ResetPathList();
+  treeIncomplete = !CollectSubdirectories();
+  const std::size_t startLength = PathCount() > 0 ? PathAt(1)->size() : 0;
+  for (int i = 1; i <= PathCount() && !Interrupted(); ++i) {
+    const std::string path = *PathAt(i);
+    MoveDirectoryFiles(path, target + name + path.substr(startLength));
+  }
+  ReleasePathList();
+  if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(source)))) stopMoving = true;
+  if (treeIncomplete || stopMoving || !DeleteTree(directory, TreeContent::kDirectoriesOnly)) TellIncompleteTree();
+}
+
+void MoveDirectory(const PanelEntry& entry, const std::string& source, const std::string& target) {
+  const std::string directory = source + entry.name;
+  if (target.substr(0, directory.size()) == directory)
+    return Exclaim(
+        "Verzeichnis kann nicht verschoben werden, weil Quell- und Zielverzeichnis den gleichen Stamm haben oder "
+        "ergeben.",
+        "> " + directory + " <");
+  if (entry.attributes == dos::kDirectory)
+    MoveTree(source, target, entry.name);
+  else
+    MoveWholeDirectory(directory, target + entry.name);
+}
+
+void MoveFile(PanelEntry& entry, const std::string& source, const std::string& target) {
+  if (!ShowMoveStep(source + entry.name, target + entry.name)) return;
+  if (RenameOrReplace(source + entry.name, target + entry.name, entry.name)) entry.marked = 0;
+}
+
+std::vector<std::string> MarkedNames(const PanelState& panel) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= panel.count; ++i)
+    if (IsMovable(*panel.entries[i])) names.push_back(panel.entries[i]->name);
+  return names;
+}
+
+void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
+  for (int i = 1; i <= panel.count; ++i)
+    if (std::find(names.begin(), names.end(), panel.entries[i]->name) != names.end()) panel.entries[i]->marked = 1;
+}
+
+}  // namespace
+
+void MoveCommand() {
+  filesChanged = false;
+  if (MoveAccepted()) {
+    user::UpdateWindow(mainWindow);
+    MoveObjects();
+  }
+  if (filesChanged) {
+    // What was not moved stays marked, so the user can try again.
+    const std::vector<std::string> notMoved = MarkedNames(ActivePanel());
+    ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
+    ReadPanelFromPath(leftActive ? Side::Left : Side::Right);
+    MarkAgain(ActivePanel(), notMoved);
+  }
+  InvalidatePanel(Side::Left);
+  InvalidatePanel(Side::Right);
+  SyncScrollBar();
+}
+
+void MoveObjects() {
+  stopMoving = false;
+  OpenProgress("ich verschiebe...");
+  PanelState& active = ActivePanel();
+  for (int i = 1, n = active.count; i <= n && !Interrupted(); ++i)
+    if (IsMovable(*active.entries[i])) MoveObject(*active.entries[i]);
+  CloseProgress();
+}
+
+void MoveObject(PanelEntry& entry) {
+  const std::string& source = ActivePanel().path;
+  const std::string& target = InactivePanel().path;
+  if (IsDirectory(entry))
+    MoveDirectory(entry, source, target);
+  else
+    MoveFile(entry, source, target);
+}
+
+void MoveDirectoryFiles(std::string source, std::string target) {
+  dos::MakeDirectory(target);  // it may exist: the files join those there
+  source = WithSeparator(source);
+  target = WithSeparator(target);
+  std::vector<dos::FindData> entries;
+  if (ShowDosError(ListMovedEntries(source, entries))) {
+    treeIncomplete = true;
+    return;
+  }
+  for (const dos::FindData& entry : entries) {
+    const std::string from = source + entry.name, to = target + entry.name;
+    const bool moved = (entry.attr & dos::kDirectory) ? MoveWholeDirectory(from, to) : MoveFileInTree(from, to);
+    if (!moved) {
+      treeIncomplete = true;
+      return;
+    }
+  }
+}
+
+bool MoveFileInTree(const std::string& source, const std::string& target) {
+  return ShowMoveStep(source, target) && RenameOrReplace(source, target, source);
+}
+
+}  // namespace wtndr
