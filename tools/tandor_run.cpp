@@ -1,6 +1,6 @@
 // ./tandor run: sets up the default machine, installs the file manager into it when it is
 // missing (C:\WINDOWS\WTNDR\ with the distribution's files and an initial wtndr.INI),
-// and runs the file manager in a window until it ends.
+// and runs the file manager in a window, in a session of its own, until it ends.
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -56,10 +56,20 @@ bool Install() {
   return true;
 }
 
+// The file manager runs inside a session, as under Windows: the session starter runs it
+// as the shell of this session and ends when it ends (or restarts it on a restart).
 int RunFileManager() {
+  const auto session = tandor::shell::PlatformProgram("tandor-session");
+  if (!session) {
+    std::cerr << "tandor-run: no session starter in " << tandor::shell::Home() / "bin" << "\n";
+    return 1;
+  }
   tandor::shell::Launch launch;
+  launch.argv = {session->string(), kMainProgram};
+  std::error_code error;
+  launch.directory = fs::current_path(error);
   pid_t pid = 0;
-  if (tandor::shell::PrepareLaunch(kMainProgram, 1, launch) != 0 || tandor::shell::Spawn(launch, pid) != 0) {
+  if (tandor::shell::Spawn(launch, pid) != 0) {
     std::cerr << "tandor-run: cannot start " << kMainProgram << "\n";
     return 1;
   }
