@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/configuration.h"
+#include "platform/display/display.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/shell/host_programs.h"
@@ -86,5 +87,9 @@ int main() {
   if (!created.empty()) std::cout << "Created the machine " << folder.string() << ":\n" << created;
   tandor::machine::UseFolder(folder);
   if (!Install()) return 1;
+  if (tandor::display::ChosenName() != "sdl") {
+    std::cerr << "tandor-run: no display to open a window on (set DISPLAY, or run under Xvfb)\n";
+    return 1;
+  }
   return RunFileManager();
 }
