@@ -1,6 +1,6 @@
 # The progress window's cancel button, pressed while the question about B is up: the tree
 # and A are moved and lose their marks, B (not replaced) and C stay where they are, marked.
-# On the larger screen the question leaves the button free.
+# On the larger screen the question leaves the button free ($m: the runner's machine folder).
 right='C:\DST\'
 setup() {
   sed -i 's/^screen=.*/screen=1024x768/' "$m/machine.ini"
