@@ -24,7 +24,12 @@ void Forget(Dialog* d) {
 Dialog::Dialog(Window* parent, std::string resourceName)
     : Window(parent, ""), resource_(std::move(resourceName)) {}
 
-Dialog::~Dialog() { Forget(this); }
+// A dialog object that goes before its window takes the window with it, while the
+// object can still answer the window's last messages.
+Dialog::~Dialog() {
+  if (user::IsWindow(Handle())) user::DestroyWindow(Handle());
+  Forget(this);
+}
 
 user::WindowHandle Dialog::Owner() const { return Parent() ? Parent()->Handle() : user::WindowHandle{}; }
 

@@ -113,5 +113,17 @@ TEST_F(Dialogs, ModelessDialogLivesBesideTheLoopAndCloses) {
   EXPECT_EQ(box.textAtEnd, "C:\\TEXTE");
 }
 
+TEST_F(Dialogs, ModelessDialogObjectMayGoBeforeItsWindow) {
+  user::WindowHandle window;
+  {
+    OptionsBox box(0, true);
+    ASSERT_TRUE(box.Create());
+    window = box.Handle();
+  }
+  EXPECT_FALSE(user::IsWindow(window));
+  while (user::PumpOneMessage()) {
+  }
+}
+
 }  // namespace
 }  // namespace tandor::framework
