@@ -126,6 +126,11 @@ int DriveNumber(const std::string& path) {
   return path.empty() ? 0 : std::toupper(static_cast<unsigned char>(path[0])) - 64;
 }
 
+// The copy of a file whose attributes the caller has just read. A target in a directory
+// that this copy has just made cannot exist yet.
+bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
+              bool targetMayExist = true);
+
 }  // namespace
 
 std::int32_t ExistingFileSize(const std::string& path) {
@@ -136,11 +141,17 @@ std::int32_t ExistingFileSize(const std::string& path) {
 }
 
 bool CopyOneFile(const std::string& source, const std::string& target) {
+  return CopyFile(source, dos::GetAttributes(source), target);
+}
+
+namespace {
+
+bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
+              bool targetMayExist) {
   if (!StepOn(0)) return false;
   ChangedAttributes changed;
-  const std::uint8_t sourceAttributes = dos::GetAttributes(source);
   if (sourceAttributes & dos::kReadOnly) changed.MakePlain(source, sourceAttributes);
-  if (ExistingFileSize(target) >= 0) {
+  if (targetMayExist && ExistingFileSize(target) >= 0) {
     int answer = AskOverwrite(target);
     if (answer == user::answer::kCancel) cancelAll = true;
     if (answer != user::answer::kYes) return false;
@@ -189,18 +200,22 @@ bool CopyOneFile(const std::string& source, const std::string& target) {
     return false;
   }
   changed.Forget(target);
-  dos::SetAttributes(target, sourceAttributes);
+  // A new file is archive only already.
+  if (sourceAttributes != dos::kArchive) dos::SetAttributes(target, sourceAttributes);
   return true;
 }
 
+}  // namespace
+
 void CopyDirectoryFiles(std::string source, std::string target) {
-  dos::MakeDirectory(target);  // it may exist; a real failure shows at the first file
+  // It may exist; a real failure shows at the first file.
+  const bool madeNow = dos::MakeDirectory(target) == dos::kOk;
   if (source.size() > 3) source += '\\';
   if (target.size() > 3) target += '\\';
   dos::FindData found;
   int error = dos::FindFirst(source + "*.*", kFilesOnly, found);
   for (; error == dos::kOk; error = dos::FindNext(found)) {
-    if (!CopyOneFile(source + found.name, target + found.name)) {
+    if (!CopyFile(source + found.name, found.attr, target + found.name, !madeNow)) {
       treeIncomplete = true;
       return;
     }
