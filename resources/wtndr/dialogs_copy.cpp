@@ -11,7 +11,7 @@ DialogTemplate CopyDialog() {
       Shade({6, 80, 220, 32}),
       Static(-1, "zu kopierende Objekte:", {10, 7, 122, 9}),
       ListBox(9001, {10, 17, 122, 58}, kTabStop | kNotify),
-      BitmapPicture(105, "#1905", {143, 30, 24, 21}),
+      BitmapPicture(105, "#1105", {140, 30, 24, 21}),  // the progress window's picture
       Static(-1, "Kopieren nach:", {10, 83, 150, 9}),
       Edit(9002, {10, 94, 212, 12}, kTabStop | kAutoScroll | kUpperCase),
       Button(1, "&O", {174, 6, 50, 22}, kDefault | kTabStop | kGroup),
