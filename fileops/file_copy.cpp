@@ -129,24 +129,6 @@ int DriveNumber(const std::string& path) {
 // The copy of a file whose attributes the caller has just read. A target in a directory
 // that this copy has just made cannot exist yet.
 bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
-              bool targetMayExist = true);
-
-}  // namespace
-
-std::int32_t ExistingFileSize(const std::string& path) {
-  dos::FindData found;
-  if (dos::FindFirst(path, kEveryEntry, found) != dos::kOk) return -1;
-  if (found.attr & (dos::kDirectory | dos::kVolumeLabel)) return -1;
-  return found.size;
-}
-
-bool CopyOneFile(const std::string& source, const std::string& target) {
-  return CopyFile(source, dos::GetAttributes(source), target);
-}
-
-namespace {
-
-bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
               bool targetMayExist) {
   if (!StepOn(0)) return false;
   ChangedAttributes changed;
@@ -194,18 +176,29 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
     dos::SetFileTime(out.Handle(), date, time);
     complete = !ShowDosError(out.Close());
   }
+  changed.Forget(target);
   if (!complete) {
     out.Close();
-    dos::Erase(target);
+    ShowDosError(dos::Erase(target));  // a part-written file must not pass for a copy
     return false;
   }
-  changed.Forget(target);
   // A new file is archive only already.
   if (sourceAttributes != dos::kArchive) dos::SetAttributes(target, sourceAttributes);
   return true;
 }
 
 }  // namespace
+
+std::int32_t ExistingFileSize(const std::string& path) {
+  dos::FindData found;
+  if (dos::FindFirst(path, kEveryEntry, found) != dos::kOk) return -1;
+  if (found.attr & (dos::kDirectory | dos::kVolumeLabel)) return -1;
+  return found.size;
+}
+
+bool CopyOneFile(const std::string& source, const std::string& target) {
+  return CopyFile(source, dos::GetAttributes(source), target, true);
+}
 
 void CopyDirectoryFiles(std::string source, std::string target) {
   // It may exist; a real failure shows at the first file.
@@ -215,7 +208,7 @@ void CopyDirectoryFiles(std::string source, std::string target) {
   dos::FindData found;
   int error = dos::FindFirst(source + "*.*", kFilesOnly, found);
   for (; error == dos::kOk; error = dos::FindNext(found)) {
-    if (!CopyFile(source + found.name, found.attr, target + found.name, !madeNow)) {
+    if (!CopyFile(source + found.name, found.attr, target + found.name, /*targetMayExist=*/!madeNow)) {
       treeIncomplete = true;
       return;
     }
