@@ -5,7 +5,10 @@
 #include "fileops/copy.h"
 #include "fileops/delete.h"
 #include "fileops/move.h"
+#include "frame/about_box.h"
+#include "frame/options.h"
 #include "frame/program_state.h"
+#include "launch/editors.h"
 #include "launch/execute.h"
 #include "panels/marking.h"
 #include "panels/navigation.h"
@@ -100,8 +103,8 @@ void MainWindow::BuildCommandTable() {
   static constexpr Row kRows[] = {
       // Files and directories
       {108, NotYetBuilt},     // file information
-      {103, NotYetBuilt},     // edit with the internal editor
-      {110, NotYetBuilt},     // edit with the external editor
+      {103, EditWithNotepad},
+      {110, EditWithExternalEditor},
       {1005, CopyCommand},
       {1003, MoveCommand},
       {1006, NotYetBuilt},    // rename
@@ -138,12 +141,12 @@ void MainWindow::BuildCommandTable() {
       {301, NotYetBuilt},     // format a diskette
       {302, NotYetBuilt},
       // Options
-      {401, NotYetBuilt},     // confirmations
-      {402, NotYetBuilt},     // swap mouse buttons
-      {403, NotYetBuilt},     // sort order
-      {409, NotYetBuilt},     // text colour
+      {401, ConfirmationsCommand},
+      {402, MouseButtonsCommand},
+      {403, SortOrderCommand},
+      {409, TextColourCommand},
       {410, NotYetBuilt},     // extension associations
-      {408, NotYetBuilt},     // choose the external editor
+      {408, InstallExternalEditor},
       // User application menu
       {406, NotYetBuilt},     // add an entry
       {407, NotYetBuilt},     // remove an entry
@@ -152,7 +155,7 @@ void MainWindow::BuildCommandTable() {
       {501, HelpOnHelp},
       {502, HelpIndex},
       {503, HelpOnMenus},
-      {602, NotYetBuilt},     // about box
+      {602, ShowAboutBox},
       // Panels
       {1011, LineDown},
       {1012, LineUp},

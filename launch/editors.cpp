@@ -1,0 +1,142 @@
+#include "launch/editors.h"
+
+#include "frame/configuration.h"
+#include "frame/program_state.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
+#include "platform/profile/profile.h"
+#include "platform/shell/help.h"
+#include "platform/shell/program_start.h"
+#include "platform/shell/queries.h"
+#include "platform/text/text.h"
+#include "platform/user/dialogs/message_box.h"
+#include "platform/user/message_loop.h"
+#include "resources/wtndr/dialogs_editors.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace user = tandor::user;
+
+constexpr int kShowNormal = 1;
+constexpr int kStopBeep = 16;
+constexpr int kEditorText = 261;
+
+constexpr std::string_view kDirectoryRefusal =
+    "Der gewählte Eintrag ist ein Verzeichnis.\r\rWählen Sie einen anderen Eintrag."_ansi;
+
+bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
+
+std::string FullPath(const PanelEntry& entry) { return ActivePanel().path + entry.name; }
+
+void ShowRefusal(const framework::Window* owner, std::string_view text, std::string_view caption) {
+  user::MessageBeep(kStopBeep);
+  framework::MessageBox(owner, text, caption, user::mb::kIconStop);
+}
+
+void ShowRefusal(std::string_view text, std::string_view caption) {
+  ShowRefusal(framework::Window::FromHandle(mainWindow), text, caption);
+}
+
+void Start(const std::string& commandLine) { tandor::shell::StartProgram(commandLine, kShowNormal); }
+
+// EXTEDITINSTBOX: the text 261 names the file that OK records as the editor. A directory
+// cannot be one: the dialog says so and ends as it opens.
+class EditorInstallDialog : public framework::Dialog {
+ public:
+  explicit EditorInstallDialog(const PanelEntry& entry)
+      : Dialog(framework::Window::FromHandle(mainWindow), "EXTEDITINSTBOX"),
+        editor_(this, kEditorText),
+        path_(FullPath(entry)),
+        isDirectory_(IsDirectory(entry)) {
+    Commands(this, {{998, &EditorInstallDialog::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    if (isDirectory_) {
+      ShowRefusal(this,
+                  "Der gewählte Eintrag ist keine Datei, die Sie einbinden können. Wählen Sie eine Datei mit "
+                  "der Endung .EXE .COM .BAT oder .PIF !"_ansi,
+                  "falscher Fehler");
+      EndDialog(user::answer::kCancel);
+      return;
+    }
+    editor_.SetText(path_);
+  }
+  void Ok() override {
+    tandor::profile::WriteString(kConfigurationFile, keys::externalEditor.section, keys::externalEditor.key, path_);
+    EndDialog(user::answer::kOk);
+  }
+
+ private:
+  void Help() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpKey, "Installieren externer Editor"); }
+
+  framework::Static editor_;
+  std::string path_;
+  bool isDirectory_;
+};
+
+}  // namespace
+
+std::string EditedFileArgument(std::string_view panelPath, std::string_view name) {
+  std::string argument = std::string(panelPath) + std::string(name);
+  if (name.find('.') == std::string_view::npos) argument += '.';
+  return argument;
+}
+
+std::string NotepadCommandLine(std::string_view windowsDirectory, std::string_view fileArgument) {
+  return std::string(windowsDirectory) + "\\NOTEPAD.EXE " + std::string(fileArgument);
+}
+
+std::string ExternalEditorCommandLine(std::string_view editor, std::string_view fileArgument) {
+  return std::string(editor) + " " + std::string(fileArgument);
+}
+
+bool NamesAnEditor(std::string_view editorValue) {
+  return editorValue.find_first_not_of(' ') != std::string_view::npos;
+}
+
+void EditWithNotepad() {
+  if (ActivePanel().count == 0) return;
+  const PanelEntry& entry = EntryUnderCursor(ActivePanel());
+  // A directory's size is 0, so ".." reaches the directory refusal.
+  if (entry.size > kNotepadSizeLimit) {
+    ShowRefusal("Die Datei ist zu groß, um sie mit dem Editor zu bearbeiten.\r\rWählen Sie einen anderen Editor."_ansi,
+                FullPath(entry));
+  } else if (IsDirectory(entry)) {
+    ShowRefusal(kDirectoryRefusal, FullPath(entry));
+  } else {
+    Start(NotepadCommandLine(tandor::shell::WindowsDirectory(), EditedFileArgument(ActivePanel().path, entry.name)));
+  }
+}
+
+void EditWithExternalEditor() {
+  if (ActivePanel().count == 0) return;
+  const TextSetting editor = Read(keys::externalEditor);
+  const PanelEntry& entry = EntryUnderCursor(ActivePanel());
+  if (editor.missing || !NamesAnEditor(editor.value)) {
+    ShowRefusal("Sie haben keinen externen Editor installiert.\r\rInstallieren Sie einen Editor oder verwenden Sie F4."_ansi,
+                "Fehler bei Ausführung"_ansi);
+  } else if (IsDirectory(entry)) {
+    ShowRefusal(kDirectoryRefusal, FullPath(entry));
+  } else {
+    Start(ExternalEditorCommandLine(editor.value, EditedFileArgument(ActivePanel().path, entry.name)));
+  }
+}
+
+void InstallExternalEditor() {
+  if (ActivePanel().count == 0) return;
+  if (!user::FindDialogTemplate("EXTEDITINSTBOX")) user::RegisterDialogTemplates(EditorDialogs());
+  EditorInstallDialog(EntryUnderCursor(ActivePanel())).Execute();
+  SyncScrollBar();
+}
+
+}  // namespace wtndr
