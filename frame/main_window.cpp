@@ -6,6 +6,7 @@
 #include "fileops/delete.h"
 #include "fileops/move.h"
 #include "frame/about_box.h"
+#include "frame/options.h"
 #include "frame/program_state.h"
 #include "launch/editors.h"
 #include "launch/execute.h"
@@ -140,10 +141,10 @@ void MainWindow::BuildCommandTable() {
       {301, NotYetBuilt},     // format a diskette
       {302, NotYetBuilt},
       // Options
-      {401, NotYetBuilt},     // confirmations
-      {402, NotYetBuilt},     // swap mouse buttons
-      {403, NotYetBuilt},     // sort order
-      {409, NotYetBuilt},     // text colour
+      {401, ConfirmationsCommand},
+      {402, MouseButtonsCommand},
+      {403, SortOrderCommand},
+      {409, TextColourCommand},
       {410, NotYetBuilt},     // extension associations
       {408, InstallExternalEditor},
       // User application menu

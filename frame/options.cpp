@@ -1,0 +1,158 @@
+#include "frame/options.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/configuration.h"
+#include "frame/program_state.h"
+#include "panels/directory_reading.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
+#include "platform/gdi/color.h"
+#include "platform/profile/profile.h"
+#include "platform/shell/help.h"
+#include "platform/shell/mouse.h"
+#include "platform/text/text.h"
+#include "platform/user/dialogs/common_dialogs.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/window.h"
+#include "resources/wtndr/dialogs_options.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace framework = tandor::framework;
+namespace gdi = tandor::gdi;
+namespace user = tandor::user;
+
+constexpr int kExclamationBeep = 48;
+
+framework::Window* MainWindowObject() { return framework::Window::FromHandle(mainWindow); }
+
+void HelpOn(std::string_view keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
+
+// A dialog of Yes (6), No (7) and Help (998) that ends with the answer; Cancel ends with 2.
+class QuestionDialog : public framework::Dialog {
+ public:
+  QuestionDialog(const char* resource, std::string_view helpKeyword)
+      : Dialog(MainWindowObject(), resource), helpKeyword_(helpKeyword) {
+    Commands(this, {{user::answer::kYes, &QuestionDialog::Yes},
+                    {user::answer::kNo, &QuestionDialog::No},
+                    {998, &QuestionDialog::Help}});
+  }
+
+ private:
+  void Yes() { EndDialog(user::answer::kYes); }
+  void No() { EndDialog(user::answer::kNo); }
+  void Help() { HelpOn(helpKeyword_); }
+
+  std::string_view helpKeyword_;
+};
+
+// The templates are registered when the first of them is needed.
+void RegisterOptionDialogs() {
+  if (!user::FindDialogTemplate("SORTIERBOX")) user::RegisterDialogTemplates(OptionDialogs());
+}
+
+int Ask(const char* resource, std::string_view helpKeyword) {
+  RegisterOptionDialogs();
+  return QuestionDialog(resource, helpKeyword).Execute();
+}
+
+// The second question guards turning every confirmation off; No and Cancel keep them.
+void SwitchConfirmationsOff() {
+  user::MessageBeep(kExclamationBeep);
+  if (!confirmCommands) return;
+  const int answer = framework::MessageBox(
+      mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
+      "Nachfrage", user::mb::kYesNoCancel | user::mb::kIconExclamation | user::mb::kSecondDefault);
+  if (answer == user::answer::kYes) confirmCommands = false;
+}
+
+// Radio buttons 101 "by name", 102 "by extension", 103 "ascending", 104 "descending".
+class SortDialog : public framework::Dialog {
+ public:
+  SortDialog()
+      : Dialog(MainWindowObject(), "SORTIERBOX"),
+        byName_(this, 101),
+        byExtension_(this, 102),
+        ascending_(this, 103),
+        descending_(this, 104) {
+    Commands(this, {{998, &SortDialog::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    (sortAscending ? ascending_ : descending_).SetCheck(2);
+    (sortByExtension ? byExtension_ : byName_).SetCheck(2);
+  }
+
+  void Ok() override {
+    sortByExtension = byName_.GetCheck() == 0;
+    sortAscending = descending_.GetCheck() == 0;
+    EndDialog(1);
+  }
+
+ private:
+  void Help() { HelpOn("Sortierung der Dateien"); }
+
+  framework::RadioButton byName_;
+  framework::RadioButton byExtension_;
+  framework::RadioButton ascending_;
+  framework::RadioButton descending_;
+};
+
+// The colour chooser's own colours, kept for the run, as (red, green, blue).
+std::array<gdi::Color, 16> customColours = {
+    gdi::Rgb(0, 0, 0),     gdi::Rgb(130, 130, 130), gdi::Rgb(192, 192, 192), gdi::Rgb(0, 128, 128),
+    gdi::Rgb(128, 0, 64),  gdi::Rgb(128, 0, 255),   gdi::Rgb(64, 0, 128),    gdi::Rgb(0, 255, 0),
+    gdi::Rgb(0, 255, 255), gdi::Rgb(255, 0, 0),     gdi::Rgb(64, 128, 0),    gdi::Rgb(176, 0, 0),
+    gdi::Rgb(192, 0, 0),   gdi::Rgb(208, 0, 0),     gdi::Rgb(224, 0, 0),     gdi::Rgb(255, 255, 255),
+};
+
+void StoreTextColour() {
+  tandor::profile::WriteString(kConfigurationFile, keys::textColour.section, keys::textColour.key,
+                               std::to_string(static_cast<std::int32_t>(textColour)));
+}
+
+}  // namespace
+
+void ConfirmationsCommand() {
+  const int answer = Ask("BESTBOX", "bestätigen"_ansi);
+  if (answer == user::answer::kYes) SwitchConfirmationsOff();
+  if (answer == user::answer::kNo) confirmCommands = true;
+  SyncScrollBar();
+}
+
+// The state is the session's, which an earlier run may have left swapped: Yes always
+// turns it the other way.
+void MouseButtonsCommand() {
+  if (Ask("MAUSTAUSCHBOX", "Maustasten vertauschen") != user::answer::kYes) return;
+  mouseButtonsSwapped = !tandor::shell::MouseButtonsSwapped();
+  tandor::shell::SwapMouseButtons(mouseButtonsSwapped);
+}
+
+void SortOrderCommand() {
+  RegisterOptionDialogs();
+  SortDialog().Execute();
+  SortPanel(rightPanel, 1, rightPanel.count);
+  SortPanel(leftPanel, 1, leftPanel.count);
+  RedrawPanels();
+}
+
+void TextColourCommand() {
+  user::ChooseColorRequest request{
+      .owner = mainWindow, .color = textColour, .preselect = true, .customColors = &customColours};
+  if (!user::ChooseColor(request)) return;
+  textColour = request.color;
+  StoreTextColour();
+  user::InvalidateRect(mainWindow, nullptr, true);
+}
+
+}  // namespace wtndr
