@@ -43,6 +43,12 @@ void RecordText(std::string_view window, int id, std::string_view text) {
 
 void RecordCursor(std::string_view name) { Record("cursor " + std::string(name)); }
 
+void RecordProfile(std::string_view file, std::string_view section, std::string_view key,
+                   std::optional<std::string_view> value) {
+  Record("profile " + Quote(file) + " " + Quote(section) + " " + Quote(key) + " " +
+         (value ? Quote(*value) : std::string("-")));
+}
+
 void RecordDumpDialog(std::string_view name, std::string_view caption) {
   Record("dialog " + std::string(name) + " " + Quote(caption));
 }

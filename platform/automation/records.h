@@ -2,6 +2,7 @@
 // (automation.md). The other layers write theirs with Record() and Quote().
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ void RecordDialogEnd(std::string_view name, long long result);
 void RecordCaption(std::string_view window, std::string_view caption);
 void RecordText(std::string_view window, int id, std::string_view text);
 void RecordCursor(std::string_view name);
+// A profile value written; no value: the key was deleted.
+void RecordProfile(std::string_view file, std::string_view section, std::string_view key,
+                   std::optional<std::string_view> value);
 
 // The lines of `dump dialog`: the first line, then one per control in template order.
 // kind: button, default, check, radio, edit, static, list, combo, other. `checked` only for

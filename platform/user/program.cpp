@@ -5,6 +5,7 @@
 #include "platform/automation/run.h"
 #include "platform/gdi/resources.h"
 #include "platform/machine/machine.h"
+#include "platform/profile/profile.h"
 #include "platform/shell/session.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
@@ -162,6 +163,7 @@ int RunProgram(int argc, char** argv, std::string_view module, const std::functi
   internal::TheState().desktopDirty = {0, 0, m.screenWidth, m.screenHeight};
   internal::PaintDesktop();
   automation::BeginRun(module, tail);
+  profile::SetWriteObserver(automation::RecordProfile);
   std::unique_ptr<ScriptedInput> scripted;
   if (automation::Script* script = automation::RunScript()) {
     scripted = std::make_unique<ScriptedInput>(*script);

@@ -6,6 +6,7 @@
 #include "platform/automation/hooks.h"
 #include "platform/automation/records.h"
 #include "platform/automation/transcript.h"
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
@@ -96,6 +97,8 @@ void OnCommand(WindowHandle w, int id) {
     case 500: MessageBeep(48); break;
     case 600: RunFakeDialog(w); break;
     case 700: for (;;) PumpOneMessage();
+    case 800: profile::WriteString("wtndr.INI", "boot", "lipfad", "D:\\TEXTE"); break;
+    case 801: profile::WriteString("wtndr.INI", "boot", "lipfad", std::nullopt); break;
   }
 }
 
