@@ -72,13 +72,6 @@ void TellNothingToCopy() {
                          "falscher Fehler", user::mb::kIconExclamation);
 }
 
-void TellSamePaths(user::WindowHandle owner) {
-  user::MessageBeep(0x10);
-  user::StyledMessageBox(owner,
-                         "Der Quell- und der Zielpfad sind identisch! Kopieren ist somit unmöglich und zwecklos."_ansi,
-                         "total falscher Fehler", user::mb::kIconStop);
-}
-
 void TellNoSuchDirectory(user::WindowHandle owner, const std::string& path) {
   user::MessageBeep(0x10);
   user::StyledMessageBox(owner,

@@ -122,6 +122,17 @@ bool CopyContents(OpenFile& in, OpenFile& out, std::int32_t size, const std::str
   }
 }
 
+// One file can be reached under two names (through a link to a directory), and creating
+// the target would then empty the source. With the target moved aside, the source is gone
+// exactly then.
+bool SameFile(const std::string& source, const std::string& target) {
+  const std::string parked = ParkingPlace(target);
+  if (dos::Rename(target, parked) != dos::kOk) return false;
+  const bool same = ExistingFileSize(source) < 0;
+  ShowDosError(dos::Rename(parked, target));
+  return same;
+}
+
 int DriveNumber(const std::string& path) {
   return path.empty() ? 0 : std::toupper(static_cast<unsigned char>(path[0])) - 64;
 }
@@ -134,6 +145,10 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
   ChangedAttributes changed;
   if (sourceAttributes & dos::kReadOnly) changed.MakePlain(source, sourceAttributes);
   if (targetMayExist && ExistingFileSize(target) >= 0) {
+    if (SameFile(source, target)) {
+      TellSamePaths(mainWindow);
+      return false;
+    }
     int answer = AskOverwrite(target);
     if (answer == user::answer::kCancel) cancelAll = true;
     if (answer != user::answer::kYes) return false;
@@ -188,6 +203,24 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
 }
 
 }  // namespace
+
+void TellSamePaths(user::WindowHandle owner) {
+  user::MessageBeep(0x10);
+  user::StyledMessageBox(owner,
+                         "Der Quell- und der Zielpfad sind identisch! Kopieren ist somit unmöglich und zwecklos."_ansi,
+                         "total falscher Fehler", mb::kIconStop);
+}
+
+std::string ParkingPlace(const std::string& path) {
+  const std::string directory = path.substr(0, path.rfind('\\') + 1);
+  std::string place;
+  dos::FindData found;
+  for (int n = 0; n < 100; ++n) {
+    place = directory + "~PARK" + std::to_string(n) + ".$$$";
+    if (dos::FindFirst(place, kEveryEntry, found) != dos::kOk) break;
+  }
+  return place;
+}
 
 std::int32_t ExistingFileSize(const std::string& path) {
   dos::FindData found;

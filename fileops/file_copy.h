@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/user/window.h"
+
 namespace wtndr {
 
 // Set when a file inside a directory tree was not copied.
@@ -13,10 +15,17 @@ inline bool treeIncomplete = false;
 // The size of an existing file, or -1 when the path names nothing, a directory or a label.
 std::int32_t ExistingFileSize(const std::string& path);
 
+// "Der Quell- und der Zielpfad sind identisch!...": a copy onto its own source.
+void TellSamePaths(tandor::user::WindowHandle owner);
+
+// A free name in the directory of `path` that an existing file can take for a while.
+std::string ParkingPlace(const std::string& path);
+
 // Copies `source` to `target`, asking before an existing target is overwritten (when
 // confirmCommands is on). True only when the target is a complete copy. Every failure is
 // told; a target left part-written is removed. Cancel in a question, a target that cannot
-// be created and the progress window's cancel button set cancelAll.
+// be created and the progress window's cancel button set cancelAll. A target that is the
+// source itself under another name (through a link to a directory) is refused.
 bool CopyOneFile(const std::string& source, const std::string& target);
 
 // Creates `target` (an existing one is fine) and copies the files of `source` into it,

@@ -130,17 +130,6 @@ bool EntryExists(const std::string& path) {
   return dos::FindFirst(path, kEveryEntry, found) == dos::kOk;
 }
 
-// A free name beside `target` that the old target takes while the new one comes.
-std::string ParkingPlace(const std::string& target) {
-  const std::string directory = target.substr(0, target.rfind('\\') + 1);
-  std::string place;
-  for (int n = 0; n < 100; ++n) {
-    place = directory + "~MOVE" + std::to_string(n) + ".$$$";
-    if (!EntryExists(place)) break;
-  }
-  return place;
-}
-
 // The existing file `target` gives way to `source`. The old target is only parked until
 // the new one is in its place, so that every failure leaves both files as they were: also
 // when both names lead to the same file.

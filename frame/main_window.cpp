@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "fileops/attributes.h"
 #include "fileops/copy.h"
 #include "fileops/delete.h"
+#include "fileops/file_info.h"
+#include "fileops/make_directory.h"
 #include "fileops/move.h"
+#include "fileops/rename.h"
 #include "frame/about_box.h"
 #include "frame/options.h"
 #include "frame/program_state.h"
@@ -102,17 +106,17 @@ void MainWindow::BuildCommandTable() {
   };
   static constexpr Row kRows[] = {
       // Files and directories
-      {108, NotYetBuilt},     // file information
+      {108, FileInfoCommand},
       {103, EditWithNotepad},
       {110, EditWithExternalEditor},
       {1005, CopyCommand},
       {1003, MoveCommand},
-      {1006, NotYetBuilt},    // rename
-      {107, NotYetBuilt},     // attributes
+      {1006, RenameCommand},
+      {107, AttributesCommand},
       {111, NotYetBuilt},     // file search
       {1008, DeleteCommand},
       {112, NotYetBuilt},     // shredder deletion
-      {1007, NotYetBuilt},    // make a directory
+      {1007, MakeDirectoryCommand},
       // Marking
       {1021, MarkByPattern},
       {1022, UnmarkByPattern},

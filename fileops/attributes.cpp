@@ -1,0 +1,101 @@
+#include "fileops/attributes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "fileops/beeped_box.h"
+#include "fileops/dos_error.h"
+#include "frame/program_state.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "resources/wtndr/dialogs_objects.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace mb = tandor::user::mb;
+
+// The state a tick is set with; any state but 0 reads back as ticked.
+constexpr int kTicked = 2;
+
+// ATTRIBUTEBOX: the four attributes of one file, written on OK.
+class AttributesBox : public framework::Dialog {
+ public:
+  AttributesBox(framework::Window* owner, std::string path, const PanelEntry& entry)
+      : Dialog(owner, "ATTRIBUTEBOX"),
+        name_(this, 1001),
+        hidden_(this, 1002),
+        readOnly_(this, 1003),
+        system_(this, 1004),
+        archive_(this, 1005),
+        path_(std::move(path)),
+        entry_(entry) {
+    Commands(this, {{7, &AttributesBox::Cancel}, {998, &AttributesBox::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    name_.SetText(entry_.name);
+    for (const Bit& bit : Bits()) bit.box.SetCheck((entry_.attributes & bit.value) ? kTicked : 0);
+  }
+
+  void Ok() override {
+    std::uint8_t attributes = 0;
+    for (const Bit& bit : Bits())
+      if (bit.box.GetCheck() != 0) attributes |= bit.value;
+    // Told, not swallowed: a refused change must not look done.
+    ShowDosError(dos::SetAttributes(path_ + entry_.name, attributes), "Fehler in der Durchführung"_ansi);
+    EndDialog(1);
+  }
+
+  void Cancel() override {
+    filesChanged = false;
+    EndDialog(2);
+  }
+
+ private:
+  struct Bit {
+    framework::CheckBox& box;
+    std::uint8_t value;
+  };
+  std::array<Bit, 4> Bits() {
+    return {{{hidden_, dos::kHidden}, {readOnly_, dos::kReadOnly}, {system_, dos::kSystem}, {archive_, dos::kArchive}}};
+  }
+  void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Dateiattribute"); }
+
+  framework::Static name_;
+  framework::CheckBox hidden_, readOnly_, system_, archive_;
+  std::string path_;
+  const PanelEntry& entry_;
+};
+
+}  // namespace
+
+void AttributesCommand() {
+  filesChanged = true;
+  PanelState& panel = ActivePanel();
+  if (panel.count > 0) {
+    const PanelEntry& entry = EntryUnderCursor(panel);
+    if (entry.attributes & dos::kDirectory) {
+      BeepedBox(mainWindow,
+                "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
+                "falscher Fehler", mb::kIconExclamation);
+    } else {
+      RegisterObjectDialogs();
+      AttributesBox(framework::Window::FromHandle(mainWindow), panel.path, entry).Execute();
+    }
+  }
+  RefreshPanels(filesChanged);
+  SyncScrollBar();
+}
+
+}  // namespace wtndr

@@ -1,0 +1,10 @@
+// Changing the attributes of the file under the cursor of the active panel.
+#pragma once
+
+namespace wtndr {
+
+// Command 107: directories are refused, files get the attributes dialog; then the active
+// panel is read anew unless the dialog was cancelled.
+void AttributesCommand();
+
+}  // namespace wtndr

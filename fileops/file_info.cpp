@@ -1,0 +1,159 @@
+#include "fileops/file_info.h"
+
+#include <optional>
+
+#include "fileops/beeped_box.h"
+#include "frame/messages.h"
+#include "frame/program_state.h"
+#include "panels/panel_state.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "resources/wtndr/dialogs_objects.h"
+
+namespace wtndr {
+namespace {
+
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace mb = tandor::user::mb;
+
+// Shown where neither the open file nor its directory entry gives a time stamp.
+constexpr const char* kNoStamp = "nicht lesbar";
+
+struct FileFacts {
+  std::optional<std::uint8_t> attributes;
+  std::optional<std::int32_t> size;
+  std::optional<std::string> stamp;
+};
+
+// The stamp and size as the open file tells them. The attributes come off while it is
+// open, so that no attribute keeps it from being opened, and go back before it closes.
+void ReadOpenFile(const std::string& path, FileFacts& facts) {
+  dos::Handle handle = 0;
+  const bool opened = dos::Open(path, dos::OpenMode::Read, handle) == dos::kOk;
+  if (opened) {
+    std::uint16_t date = 0, time = 0;
+    if (dos::GetFileTime(handle, date, time) == dos::kOk) facts.stamp = StampText(date, time);
+    std::int32_t size = 0;
+    if (dos::FileSize(handle, size) == dos::kOk) facts.size = size;
+  }
+  if (facts.attributes) dos::SetAttributes(path, *facts.attributes);
+  if (opened) dos::Close(handle);
+}
+
+FileFacts ReadFacts(const std::string& path) {
+  FileFacts facts;
+  const std::uint8_t attributes = dos::GetAttributes(path);
+  if (dos::LastAttributeError() == dos::kOk) {
+    facts.attributes = attributes;
+    dos::SetAttributes(path, dos::kArchive);
+  }
+  ReadOpenFile(path, facts);
+  // Where the open file tells no stamp, its directory entry does.
+  dos::FindData found;
+  if (!facts.stamp && dos::FindFirst(path, dos::kReadOnly | dos::kHidden | dos::kSystem, found) == dos::kOk) {
+    facts.stamp = StampText(found.date, found.time);
+    if (!facts.size) facts.size = found.size;
+  }
+  return facts;
+}
+
+std::string SizeText(std::int32_t size) { return std::to_string(size) + " Byte(s)"; }
+
+// DATEIINFOBOX and INFODATEIBOX: the lines 235 to 238 (the first without 236).
+class InfoBox : public framework::Dialog {
+ public:
+  InfoBox(framework::Window* owner, const char* resource)
+      : Dialog(owner, resource), label_(this, 239), name_(this, 235), stamp_(this, 237), size_(this, 238) {}
+
+ protected:
+  void Show(const std::string& name, const std::string& stamp, const std::string& size) {
+    label_.SetText("Datei:");
+    name_.SetText(name);
+    stamp_.SetText(stamp);
+    size_.SetText(size);
+  }
+
+  framework::Static label_, name_, stamp_, size_;
+};
+
+// The file under the cursor, with its attributes.
+class FileInfoBox : public InfoBox {
+ public:
+  explicit FileInfoBox(framework::Window* owner) : InfoBox(owner, "DATEIINFOBOX"), attributes_(this, 236) {
+    Commands(this, {{998, &FileInfoBox::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    PanelState& panel = ActivePanel();
+    if (panel.count == 0 || (EntryUnderCursor(panel).attributes & dos::kDirectory)) {
+      BeepedBox(this, "\rDieser Eintrag ist kein Dateieintrag.", "falscher Fehler", mb::kIconExclamation);
+      return EndDialog(2);
+    }
+    const PanelEntry& entry = EntryUnderCursor(panel);
+    const FileFacts facts = ReadFacts(panel.path + entry.name);
+    Show(entry.name, facts.stamp.value_or(kNoStamp), SizeText(entry.size));
+    attributes_.SetText(AttributeLine(facts.attributes.value_or(static_cast<std::uint8_t>(entry.attributes))));
+  }
+
+ private:
+  void Help() { ShowNoHelpYet(Handle()); }
+
+  framework::Static attributes_;
+};
+
+class FoundFileInfoBox : public InfoBox {
+ public:
+  FoundFileInfoBox(framework::Window* owner, std::string path, std::string name)
+      : InfoBox(owner, "INFODATEIBOX"), path_(std::move(path)), name_(std::move(name)) {
+    Commands(this, {{998, &FoundFileInfoBox::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    const FileFacts facts = ReadFacts(path_);
+    Show(name_, facts.stamp.value_or(kNoStamp), facts.size ? SizeText(*facts.size) : kNoStamp);
+  }
+
+ private:
+  void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Inhaltsverzeichnis"); }
+
+  std::string path_, name_;
+};
+
+}  // namespace
+
+void FileInfoCommand() {
+  RegisterObjectDialogs();
+  FileInfoBox(framework::Window::FromHandle(mainWindow)).Execute();
+}
+
+void FoundFileInfo(const std::string& path, const std::string& name) {
+  RegisterObjectDialogs();
+  FoundFileInfoBox(framework::Window::FromHandle(mainWindow), path, name).Execute();
+}
+
+std::string FormatTwoDigits(std::string_view number) {
+  return number.size() == 1 ? "0" + std::string(number) : std::string(number);
+}
+
+std::string StampText(std::uint16_t date, std::uint16_t time) {
+  auto two = [](int part) { return FormatTwoDigits(std::to_string(part)); };
+  return two(date & 0x1F) + "." + two((date >> 5) & 0x0F) + "." + two(1980 + (date >> 9)) + " - - " +
+         two(time >> 11) + ":" + two((time >> 5) & 0x3F) + ":" + two(2 * (time & 0x1F));
+}
+
+std::string AttributeLine(std::uint8_t attributes) {
+  std::string line = " - ";
+  if (attributes & dos::kHidden) line += "H - ";
+  if (attributes & dos::kReadOnly) line += "R - ";
+  if (attributes & dos::kSystem) line += "S - ";
+  if (attributes & dos::kArchive) line += "A - ";
+  return line;
+}
+
+}  // namespace wtndr

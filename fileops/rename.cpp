@@ -1,0 +1,90 @@
+#include "fileops/rename.h"
+
+#include "fileops/beeped_box.h"
+#include "frame/program_state.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/dialog.h"
+#include "platform/shell/help.h"
+#include "platform/text/text.h"
+#include "resources/wtndr/dialogs_objects.h"
+
+namespace wtndr {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+namespace framework = tandor::framework;
+namespace mb = tandor::user::mb;
+
+constexpr std::size_t kMaxTypedName = 19;
+
+// UMBENENNENBOX: the new name for the entry under the cursor.
+class RenameBox : public framework::Dialog {
+ public:
+  explicit RenameBox(framework::Window* owner) : Dialog(owner, "UMBENENNENBOX"), label_(this, 502), name_(this, 501) {
+    Commands(this, {{998, &RenameBox::Help}});
+  }
+
+ protected:
+  void SetupWindow() override {
+    PanelState& panel = ActivePanel();
+    if (panel.count == 0 || EntryUnderCursor(panel).name == "..") {
+      BeepedBox(this,
+                "Die Auswahl ist kein Eintrag, dessen Namen Sie verändern können!\r"
+                "Wählen Sie einen Datei- oder Verzeichnisnamen."_ansi,
+                "Fehler bei der Auswahl", mb::kIconStop);
+      return EndDialog(2);
+    }
+    const PanelEntry& entry = EntryUnderCursor(panel);
+    label_.SetText((entry.attributes & dos::kDirectory) ? "Verzeichnisname:" : "Dateiname:");
+    name_.SetText(entry.name);
+  }
+
+  void Ok() override {
+    PanelState& panel = ActivePanel();
+    const PanelEntry& entry = EntryUnderCursor(panel);
+    const std::string typed = name_.Text().substr(0, kMaxTypedName);
+    if (typed != entry.name) {
+      if (RenameKeepingAttributes(panel.path, entry.name, typed, static_cast<std::uint8_t>(entry.attributes)))
+        filesChanged = true;
+      else
+        BeepedBox(this,
+                  "Ich konnte die Umbenennung nicht ausführen.\r"
+                  "Lesen Sie den Pfad neu ein und versuchen Sie es erneut."_ansi,
+                  "Fehler in der Durchführung"_ansi, mb::kIconStop);
+    }
+    EndDialog(1);
+  }
+
+ private:
+  void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Umbenennen Dialog"); }
+
+  framework::Static label_;
+  framework::Edit name_;
+};
+
+}  // namespace
+
+void RenameCommand() {
+  filesChanged = false;
+  RegisterObjectDialogs();
+  RenameBox(framework::Window::FromHandle(mainWindow)).Execute();
+  RefreshPanels(filesChanged);
+  SyncScrollBar();
+}
+
+bool RenameKeepingAttributes(const std::string& directory, const std::string& oldName, const std::string& newName,
+                             std::uint8_t attributes) {
+  const std::string from = directory + oldName;
+  const std::string to = directory + newName;
+  // Read-only, hidden and system objects get their new name too; a failure shows below.
+  dos::SetAttributes(from, 0);
+  const bool renamed = dos::Rename(from, to) == dos::kOk;
+  dos::SetAttributes(renamed ? to : from, attributes);
+  return renamed;
+}
+
+}  // namespace wtndr
