@@ -24,8 +24,6 @@ namespace dos = tandor::dos;
 namespace framework = tandor::framework;
 namespace mb = tandor::user::mb;
 
-// The state a tick is set with; any state but 0 reads back as ticked.
-constexpr int kTicked = 2;
 
 // ATTRIBUTEBOX: the four attributes of one file, written on OK.
 class AttributesBox : public framework::Dialog {
@@ -45,13 +43,13 @@ class AttributesBox : public framework::Dialog {
  protected:
   void SetupWindow() override {
     name_.SetText(entry_.name);
-    for (const Bit& bit : Bits()) bit.box.SetCheck((entry_.attributes & bit.value) ? kTicked : 0);
+    for (const Bit& bit : Bits()) bit.box.SetCheck((entry_.attributes & bit.value) ? 1 : 0);
   }
 
   void Ok() override {
     std::uint8_t attributes = 0;
     for (const Bit& bit : Bits())
-      if (bit.box.GetCheck() != 0) attributes |= bit.value;
+      if (bit.box.GetCheck() != 0) attributes |= bit.value;  // any state but 0 is a tick
     // Told, not swallowed: a refused change must not look done.
     ShowDosError(dos::SetAttributes(path_ + entry_.name, attributes), "Fehler in der Durchführung"_ansi);
     EndDialog(1);
