@@ -8,6 +8,7 @@
 #include "frame/startup.h"
 #include "panels/panel_state.h"
 #include "platform/display/display.h"
+#include "platform/user/menus/menu_bar.h"
 #include "platform/user/message_loop.h"
 #include "tests/panels/test_machine.h"
 #include "tests/wtndr/test_resources.h"
@@ -100,6 +101,22 @@ TEST_F(MainWindowSize, AScreen1024WideAlwaysEndsAtTheSamePlace) {
     Resize(r);
     EXPECT_EQ(Rect(), (gdi::Rect{111, 71, 111 + 810, 71 + 601}));
   }
+}
+
+// As the shell the window gets "isshell", whose bar holds the Windows applications itself.
+TEST_F(MainWindowSize, TakesTheShellMenuInShellMode) {
+  for (const bool shell : {false, true}) {
+    SCOPED_TRACE(shell);
+    shellMode = shell;
+    Open(640, 480);
+    const user::Menu* menu = user::GetMenu(window_->Handle());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items.size(), shell ? 7u : 6u);
+    EXPECT_EQ(menu->items[4].text == "Win-&Anwendungen", shell);
+    window_.reset();
+    Pump();
+  }
+  shellMode = false;
 }
 
 TEST(ShellMode, AnyValueOfElevenCharactersIsTheProgramManager) {
