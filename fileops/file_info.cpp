@@ -20,8 +20,8 @@ namespace dos = tandor::dos;
 namespace framework = tandor::framework;
 namespace mb = tandor::user::mb;
 
-// Shown where neither the open file nor its directory entry gives a time stamp.
-constexpr const char* kNoStamp = "nicht lesbar";
+// Shown for a stamp or size that neither the open file nor its directory entry gives.
+constexpr const char* kUnreadable = "nicht lesbar";
 
 struct FileFacts {
   std::optional<std::uint8_t> attributes;
@@ -29,8 +29,7 @@ struct FileFacts {
   std::optional<std::string> stamp;
 };
 
-// The stamp and size as the open file tells them. The attributes come off while it is
-// open, so that no attribute keeps it from being opened, and go back before it closes.
+// The stamp and size as the open file tells them; its attributes go back before it closes.
 void ReadOpenFile(const std::string& path, FileFacts& facts) {
   dos::Handle handle = 0;
   const bool opened = dos::Open(path, dos::OpenMode::Read, handle) == dos::kOk;
@@ -44,6 +43,7 @@ void ReadOpenFile(const std::string& path, FileFacts& facts) {
   if (opened) dos::Close(handle);
 }
 
+// The attributes come off while the file is open, so that none keeps it from being opened.
 FileFacts ReadFacts(const std::string& path) {
   FileFacts facts;
   const std::uint8_t attributes = dos::GetAttributes(path);
@@ -96,7 +96,7 @@ class FileInfoBox : public InfoBox {
     }
     const PanelEntry& entry = EntryUnderCursor(panel);
     const FileFacts facts = ReadFacts(panel.path + entry.name);
-    Show(entry.name, facts.stamp.value_or(kNoStamp), SizeText(entry.size));
+    Show(entry.name, facts.stamp.value_or(kUnreadable), SizeText(entry.size));
     attributes_.SetText(AttributeLine(facts.attributes.value_or(static_cast<std::uint8_t>(entry.attributes))));
   }
 
@@ -109,20 +109,20 @@ class FileInfoBox : public InfoBox {
 class FoundFileInfoBox : public InfoBox {
  public:
   FoundFileInfoBox(framework::Window* owner, std::string path, std::string name)
-      : InfoBox(owner, "INFODATEIBOX"), path_(std::move(path)), name_(std::move(name)) {
+      : InfoBox(owner, "INFODATEIBOX"), path_(std::move(path)), shownName_(std::move(name)) {
     Commands(this, {{998, &FoundFileInfoBox::Help}});
   }
 
  protected:
   void SetupWindow() override {
     const FileFacts facts = ReadFacts(path_);
-    Show(name_, facts.stamp.value_or(kNoStamp), facts.size ? SizeText(*facts.size) : kNoStamp);
+    Show(shownName_, facts.stamp.value_or(kUnreadable), facts.size ? SizeText(*facts.size) : kUnreadable);
   }
 
  private:
   void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Inhaltsverzeichnis"); }
 
-  std::string path_, name_;
+  std::string path_, shownName_;
 };
 
 }  // namespace

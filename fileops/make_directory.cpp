@@ -23,8 +23,6 @@ namespace framework = tandor::framework;
 namespace user = tandor::user;
 namespace mb = user::mb;
 
-constexpr std::size_t kMaxTypedName = 19;
-
 bool NameInPanel(const PanelState& panel, const std::string& name) {
   for (int i = 1; i <= panel.count; ++i)
     if (panel.entries[i]->name == name) return true;
@@ -40,7 +38,7 @@ class NewDirectoryBox : public framework::Dialog {
 
  protected:
   void Ok() override {
-    const std::string typed = name_.Text().substr(0, kMaxTypedName);
+    const std::string typed = name_.Text().substr(0, kTypedNameLimit);
     if (typed.empty())
       return RetryOrClose(
           "Sie haben keinen Namen angegeben. Wenn Sie keinen Namen angeben, kann ich kein Verzeichnis anlegen !");

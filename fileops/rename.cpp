@@ -1,5 +1,8 @@
 #include "fileops/rename.h"
 
+#include <cstdint>
+#include <string>
+
 #include "fileops/beeped_box.h"
 #include "frame/program_state.h"
 #include "panels/panel_display.h"
@@ -19,7 +22,19 @@ namespace dos = tandor::dos;
 namespace framework = tandor::framework;
 namespace mb = tandor::user::mb;
 
-constexpr std::size_t kMaxTypedName = 19;
+// Renames `directory` + `oldName` to `directory` + `newName`; the protection comes off for
+// the rename, and `attributes` go back on the object under whichever name it has then.
+// False when DOS refused the rename.
+bool RenameKeepingAttributes(const std::string& directory, const std::string& oldName, const std::string& newName,
+                             std::uint8_t attributes) {
+  const std::string from = directory + oldName;
+  const std::string to = directory + newName;
+  // Read-only, hidden and system objects get their new name too.
+  dos::SetAttributes(from, 0);
+  const bool renamed = dos::Rename(from, to) == dos::kOk;
+  dos::SetAttributes(renamed ? to : from, attributes);
+  return renamed;
+}
 
 // UMBENENNENBOX: the new name for the entry under the cursor.
 class RenameBox : public framework::Dialog {
@@ -46,7 +61,7 @@ class RenameBox : public framework::Dialog {
   void Ok() override {
     PanelState& panel = ActivePanel();
     const PanelEntry& entry = EntryUnderCursor(panel);
-    const std::string typed = name_.Text().substr(0, kMaxTypedName);
+    const std::string typed = name_.Text().substr(0, kTypedNameLimit);
     if (typed != entry.name) {
       if (RenameKeepingAttributes(panel.path, entry.name, typed, static_cast<std::uint8_t>(entry.attributes)))
         filesChanged = true;
@@ -74,17 +89,6 @@ void RenameCommand() {
   RenameBox(framework::Window::FromHandle(mainWindow)).Execute();
   RefreshPanels(filesChanged);
   SyncScrollBar();
-}
-
-bool RenameKeepingAttributes(const std::string& directory, const std::string& oldName, const std::string& newName,
-                             std::uint8_t attributes) {
-  const std::string from = directory + oldName;
-  const std::string to = directory + newName;
-  // Read-only, hidden and system objects get their new name too; a failure shows below.
-  dos::SetAttributes(from, 0);
-  const bool renamed = dos::Rename(from, to) == dos::kOk;
-  dos::SetAttributes(renamed ? to : from, attributes);
-  return renamed;
 }
 
 }  // namespace wtndr

@@ -18,7 +18,6 @@ using namespace pixel_art;
 constexpr const char* kRenamePicture = "#1906";
 constexpr const char* kNewDirectoryPicture = "#1907";
 constexpr const char* kInfoPicture = "#1160";
-constexpr int kTypedNameLimit = 19;
 
 // A page with an "i" on it.
 Image InfoPicture() {

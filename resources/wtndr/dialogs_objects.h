@@ -8,6 +8,9 @@
 
 namespace wtndr {
 
+// What the name edits of rename and new directory take.
+constexpr int kTypedNameLimit = 19;
+
 std::vector<tandor::user::DialogTemplate> ObjectDialogs();
 // Registers the templates and the picture; later calls do nothing.
 void RegisterObjectDialogs();
