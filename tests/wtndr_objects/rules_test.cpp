@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fileops/file_info.h"
+#include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/pictures.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;
@@ -45,6 +48,14 @@ TEST(FileInfoTextTest, AttributeLettersInTheirOrder) {
   } cases[] = {{0x00, " - "}, {0x21, " - R - A - "}, {0x27, " - H - R - S - A - "}, {0x06, " - H - S - "},
                {0x10, " - "}};
   for (const auto& c : cases) EXPECT_EQ(wtndr::AttributeLine(c.attributes), c.line) << int(c.attributes);
+}
+
+TEST(ObjectDialogsTest, TemplatesAndTheirPicturesAreComplete) {
+  wtndr::RegisterWtndrPictures();
+  wtndr::RegisterObjectDialogs();
+  EXPECT_EQ(tandor::user::ValidateDialogTemplates(
+                wtndr::ObjectDialogs(), {"UMBENENNENBOX", "VERZANLEGENBOX", "ATTRIBUTEBOX", "DATEIINFOBOX", "INFODATEIBOX"}),
+            std::vector<std::string>{});
 }
 
 }  // namespace
