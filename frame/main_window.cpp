@@ -14,6 +14,8 @@
 #include "frame/program_state.h"
 #include "launch/editors.h"
 #include "launch/execute.h"
+#include "panels/disk_info.h"
+#include "panels/drives.h"
 #include "panels/marking.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
@@ -138,9 +140,9 @@ void MainWindow::BuildCommandTable() {
       {554, NotYetBuilt},     // Control Panel
       {555, NotYetBuilt},     // Task Manager
       // Drives and disks
-      {1001, NotYetBuilt},    // drive of the left panel
-      {1002, NotYetBuilt},    // drive of the right panel
-      {304, NotYetBuilt},     // disk information
+      {1001, ChooseLeftDrive},
+      {1002, ChooseRightDrive},
+      {304, ShowDiskInformation},
       {303, NotYetBuilt},     // volume label
       {301, NotYetBuilt},     // format a diskette
       {302, NotYetBuilt},

@@ -1,0 +1,101 @@
+// Drives that go away while the drive dialog is open, as a network drive can: the test
+// window shows the panels C:\WORK (left, active) and D:\ and takes
+//   command 1001 / 1002   the drive dialog for the left / right panel
+//   command 1100 + N      drive N (0 = A) leaves machine.ini, and the machine is read again
+//   dump panels           the panels as the file manager's scripts see them
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "frame/program_state.h"
+#include "panels/directory_reading.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
+#include "panels/panel_dump.h"
+#include "panels/panel_state.h"
+#include "platform/automation/hooks.h"
+#include "platform/dos/dos.h"
+#include "platform/framework/application.h"
+#include "platform/gdi/resources.h"
+#include "platform/machine/machine.h"
+#include "platform/user/dialogs/controls.h"
+#include "platform/user/program.h"
+#include "resources/wtndr/pictures.h"
+
+namespace wtndr {
+extern const bool multimediaBuild = true;
+}  // namespace wtndr
+
+namespace {
+
+using namespace tandor;
+
+constexpr int kDropDriveBase = 1100;
+
+// Every line of the drive's section goes, up to the next section.
+void DropDrive(char letter) {
+  const std::filesystem::path ini = machine::Current().folder / "machine.ini";
+  std::ifstream in(ini);
+  const std::string section = std::string("[drive ") + letter + "]";
+  std::ostringstream kept;
+  bool dropping = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("[")) dropping = line == section;
+    if (!dropping) kept << line << '\n';
+  }
+  in.close();
+  std::ofstream(ini) << kept.str();
+  machine::ReloadIfChanged();
+}
+
+void ReadPanels() {
+  dos::ChangeDirectory("D:\\");
+  wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
+  dos::ChangeDirectory("C:\\WORK");
+  wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
+  wtndr::leftActive = true;
+}
+
+class DriveTestWindow : public framework::Window {
+ public:
+  DriveTestWindow() : Window(nullptr, "Laufwerke") {
+    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
+  }
+
+ protected:
+  void SetupWindow() override {
+    wtndr::mainWindow = Handle();
+    wtndr::SetPanelListRectangles();
+    ReadPanels();
+  }
+  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
+  void DefaultCommand(const framework::CommandEvent& e) override {
+    if (e.id == 1001) wtndr::ChooseLeftDrive();
+    else if (e.id == 1002) wtndr::ChooseRightDrive();
+    else if (e.id >= kDropDriveBase && e.id < kDropDriveBase + 26) DropDrive(static_cast<char>('A' + e.id - kDropDriveBase));
+  }
+};
+
+class DriveTestApplication : public framework::Application {
+ public:
+  DriveTestApplication() : Application("drivetest") {}
+
+ protected:
+  void InitMainWindow() override { SetMainWindow(std::make_unique<DriveTestWindow>()); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return user::RunProgram(argc, argv, "DRIVES", [] {
+    gdi::RegisterDrawnCursors();
+    wtndr::RegisterWtndrPictures();
+    user::RegisterControlClasses();
+    wtndr::AllocateEntryRecords();
+    automation::SetPanelsDump(wtndr::DumpPanels);
+    DriveTestApplication app;
+    return app.Run();
+  });
+}
