@@ -15,7 +15,6 @@
 namespace wtndr {
 namespace {
 
-using namespace tandor::text::literals;
 namespace dos = tandor::dos;
 namespace framework = tandor::framework;
 
@@ -37,17 +36,17 @@ class DiskInfoDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    // The disk-space service counts drives from 1 = A, the drive-type service from 0 = A.
-    const int number = drive_ - 'A' + 1;
-    const std::int32_t total = dos::DiskSize(number);
-    const std::int32_t free = dos::DiskFree(number);
+    // The drive-type service counts drives from 0 = A, the disk-space service from 1 = A.
+    const int index = drive_ - 'A';
+    const std::int32_t total = dos::DiskSize(index + 1);
+    const std::int32_t free = dos::DiskFree(index + 1);
     const std::string label = ReadVolumeLabel(drive_);
     letter_.SetText(std::string{drive_, ':'});
     label_.SetText(label.empty() ? std::string(kUnknown) : label);
     total_.SetText(BytesText(total));
     free_.SetText(BytesText(free));
     usage_.SetText(UsageText(total, free));
-    medium_.SetText(MediumText(tandor::shell::DriveType(number - 1)));
+    medium_.SetText(MediumText(tandor::shell::DriveType(index)));
   }
 
  private:
@@ -59,8 +58,7 @@ class DiskInfoDialog : public framework::Dialog {
 
 std::string ReadVolumeLabel(char driveLetter) {
   dos::FindData found;
-  if (dos::FindFirst(std::string{driveLetter, ':', '\\', '*', '.', '*'}, dos::kVolumeLabel, found) != dos::kOk)
-    return "";
+  if (dos::FindFirst(std::string(1, driveLetter) + ":\\*.*", dos::kVolumeLabel, found) != dos::kOk) return "";
   std::string label = found.name.substr(0, 12);
   if (const auto dot = label.find('.'); dot != std::string::npos) label.erase(dot, 1);
   return label;

@@ -16,7 +16,6 @@
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/window.h"
 #include "resources/wtndr/dialogs_drives.h"
 
 namespace wtndr {
