@@ -14,6 +14,7 @@
 #include "frame/program_state.h"
 #include "launch/editors.h"
 #include "launch/execute.h"
+#include "launch/user_menu.h"
 #include "panels/disk_info.h"
 #include "panels/drives.h"
 #include "panels/marking.h"
@@ -154,9 +155,9 @@ void MainWindow::BuildCommandTable() {
       {410, NotYetBuilt},     // extension associations
       {408, InstallExternalEditor},
       // User application menu
-      {406, NotYetBuilt},     // add an entry
-      {407, NotYetBuilt},     // remove an entry
-      {553, NotYetBuilt},     // the menu
+      {406, AddToUserMenu},
+      {407, RemoveFromUserMenu},
+      {553, OpenUserMenu},
       // Help and about
       {501, HelpOnHelp},
       {502, HelpIndex},
