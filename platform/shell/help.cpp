@@ -50,6 +50,7 @@ bool StartViewer(const fs::path& hostFile, unsigned command, std::string_view ke
   if (command == kHelpOnHelp) launch.argv.push_back("-h");
   launch.argv.push_back(hostFile.string());
   launch.modulePath = WindowsDirectory() + "\\WINHELP.EXE";
+  launch.awaitFirstWait = true;
   return SpawnDetached(launch) == 0;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/shell/host_programs.h"
+#include "platform/shell/session.h"
 #include "platform/text/text.h"
 
 extern char** environ;
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kOutOfMemory = 8;
+constexpr int kFirstWaitMs = 5000;
 
 enum class Kind { Editor, SystemFiles, Terminal, PlatformProgram };
 
@@ -183,6 +185,7 @@ int ByNameLaunch(const Target& target, Launch& launch) {
   auto command = ByNameCommand(target);
   if (!command) return kFileNotFound;
   launch.argv = *command;
+  launch.awaitFirstWait = target.byName->kind == Kind::PlatformProgram && !ConfiguredProgram(target.byName->name);
   if (target.byName->kind == Kind::SystemFiles) {
     auto windows = machine::Current().windowsDir;
     for (const char* file : {"WIN.INI", "SYSTEM.INI"})
@@ -284,8 +287,12 @@ int Spawn(const Launch& launch, pid_t& pid) {
 int SpawnDetached(const Launch& launch) {
   pid_t pid = 0;
   int result = Spawn(launch, pid);
-  if (result == 0) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-  return result;
+  if (result != 0) return result;
+  bool ended = false;
+  if (launch.awaitFirstWait)
+    AwaitFirstWait(pid, kFirstWaitMs, [&] { return !(ended = ::waitpid(pid, nullptr, WNOHANG) == pid); });
+  if (!ended) std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  return 0;
 }
 
 int FindFile(std::string_view ansiName, std::string& dosPath) {

@@ -39,12 +39,15 @@ struct Launch {
   std::filesystem::path directory;    // host folder of the current directory
   std::string modulePath;             // DOS path of the program (ANSI)
   int showState = 1;
+  // One of the platform's programs: as on Windows, the start returns only once it waits
+  // for input (or after a few seconds), so that the starter can talk to it at once.
+  bool awaitFirstWait = false;
 };
 // 0 and `launch`, or the failure result.
 int PrepareLaunch(std::string_view ansiCommandLine, int showState, Launch& launch);
 // Starts `launch` as a child of this process; 0 and its pid, or a failure result.
 int Spawn(const Launch& launch, pid_t& pid);
-// The same for a child nobody waits for.
+// The same for a child nobody waits for the end of.
 int SpawnDetached(const Launch& launch);
 
 // A file found as programs are (no default extension): 0 and its full DOS path, or the

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/automation/transcript.h"
 #include "platform/shell/queries.h"
@@ -119,6 +121,18 @@ bool EndProgram(int pid) {
 
 bool ActivateProgram(int pid) {
   return Ask(SessionSockets() / std::to_string(pid), "activate", kEndMs) == "ok";
+}
+
+bool AwaitFirstWait(int pid, int timeoutMs, const std::function<bool()>& running) {
+  using namespace std::chrono;
+  const auto socket = SessionSockets() / std::to_string(pid);
+  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+  for (auto now = steady_clock::now(); now < deadline && running(); now = steady_clock::now()) {
+    if (auto connection = Connection::Open(socket))
+      return connection->Ask("who", static_cast<int>(duration_cast<milliseconds>(deadline - now).count())).has_value();
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return false;
 }
 
 std::vector<RunningProgram> RunningPrograms() {

@@ -43,6 +43,10 @@ struct RunningProgram {
 bool EndProgram(int pid);
 bool ActivateProgram(int pid);
 
+// Waits until the program `pid` first waits for input (only then does it answer the
+// session), at most `timeoutMs` and only while `running` holds. False when it did not.
+bool AwaitFirstWait(int pid, int timeoutMs, const std::function<bool()>& running);
+
 // The programs that joined the session and still run, this one included.
 std::vector<RunningProgram> RunningPrograms();
 

@@ -1,7 +1,11 @@
 #include "stand-ins/progman/groups.h"
 
+#include <cstdlib>
+
 #include "platform/dos/dos.h"
 #include "platform/shell/dde.h"
+#include "platform/shell/program_start.h"
+#include "platform/shell/session.h"
 #include "tests/shell/machine_fixture.h"
 
 namespace tandor::shell::testing {
@@ -104,6 +108,23 @@ TEST_F(ProgmanTest, TheStandInAnswersOnlyWhileItRuns) {
   progman.Kill();
   progman.Wait();
   EXPECT_FALSE(dde::Conversation::Initiate("PROGMAN", "PROGMAN").Connected());
+}
+
+// The installer starts the Program Manager and opens its conversation right away, as
+// Windows allows: a start returns once the started program waits for input.
+TEST_F(ProgmanTest, AStartedProgramManagerAnswersAsSoonAsTheStartReturns) {
+  ::setenv("TANDOR_EXEC", "run", 1);
+  ::setenv("TANDOR_DISPLAY", "headless", 1);
+  ::setenv("TANDOR_HOME", std::filesystem::path(TestProgram("tandor-progman")).parent_path().parent_path().c_str(), 1);
+  EXPECT_EQ(StartProgram("PROGMAN.EXE", 1), kStarted);
+  auto conversation = dde::Conversation::Initiate("PROGMAN", "PROGMAN");
+  EXPECT_TRUE(conversation.Connected());
+  EXPECT_TRUE(conversation.Execute(kInstallerCommands[0]));
+  conversation.Terminate();
+  std::vector<RunningProgram> running;
+  EXPECT_TRUE(WaitFor([&] { return !(running = RunningPrograms()).empty(); }));
+  for (const auto& program : running) EXPECT_TRUE(EndProgram(program.pid)) << program.module;
+  for (auto name : {"TANDOR_EXEC", "TANDOR_DISPLAY", "TANDOR_HOME"}) ::unsetenv(name);
 }
 
 }  // namespace
