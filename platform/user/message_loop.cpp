@@ -313,7 +313,9 @@ void Deliver(const display::HostInput& input) {
       Move();
       break;
     case display::InputKind::Close:
-      if (WindowHandle main = GetMainWindow()) PostMessage(main, msg::kSysCommand, kSysClose, 0);
+      // A disabled main window waits for its modal dialog or box, as its close box would.
+      if (WindowHandle main = GetMainWindow(); main && IsWindowEnabled(main))
+        PostMessage(main, msg::kSysCommand, kSysClose, 0);
       break;
   }
 }

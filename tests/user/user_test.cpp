@@ -298,5 +298,26 @@ TEST_F(Windows, ActivationFocusAndDestroyOrder) {
   made.clear();
 }
 
+// Closing the host window is the main window's close, but not while a modal window has
+// disabled it: the close handling would destroy the window under the modal loop.
+TEST_F(Windows, HostCloseClosesTheMainWindowOnlyWhenItIsEnabled) {
+  WindowHandle main = Make("rec", {0, 0, 300, 300});
+  SetMainWindow(main);
+  display::HostInput close;
+  close.kind = display::InputKind::Close;
+  EnableWindow(main, false);
+  seen.clear();
+  DeliverHostInput(close);
+  Pump();
+  EXPECT_TRUE(SeenIds(msg::kClose).empty());
+  EnableWindow(main, true);
+  DeliverHostInput(close);
+  Pump();
+  EXPECT_EQ(SeenIds(msg::kClose).size(), 1u);
+  EXPECT_FALSE(IsWindow(main));
+  SetMainWindow({});
+  made.clear();
+}
+
 }  // namespace
 }  // namespace tandor::user
