@@ -26,7 +26,8 @@ int NextEntryNumber(int count);
 // The names of the entries in their order; none when the count shows none.
 std::vector<std::string> ReadUserMenuNames();
 // Starts the command line of entry k, show-normal; false when the start failed. A missing
-// command line (and any k of an empty list) reads "NIX", which cannot be started.
+// command line reads "NIX", which cannot be started; so does the key of k = -1, the
+// selection of an empty list.
 bool StartUserMenuEntry(int k);
 
 // The file manager's changes. Adds an entry at the end; false, writing nothing, when the
