@@ -37,7 +37,7 @@ DialogTemplate RemoveBox() {
   return WithButtons({"LOESCHMENUEBOX", std::string("löschen aus dem Anwendermenü"_ansi), {30, 40, 240, 86},
                       kDialogCaption | kDialogSystemMenu, {
       Static(-1, "&Anwendung:", {10, 10, 80, 10}),
-      ComboBox(235, {10, 22, 222, 80}, kTabStop | kGroup),
+      ComboBox(235, {10, 22, 222, 61}, kTabStop | kGroup),
   }}, 56);
 }
 
