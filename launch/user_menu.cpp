@@ -43,6 +43,18 @@ void ShowRefusal(const framework::Window* dialog, std::string_view text) {
 
 void Help(std::string_view keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
 
+// The names into the list, the first selected; without any, the warning `noEntries`.
+bool ListNames(framework::ListBox& list, std::string_view noEntries) {
+  const std::vector<std::string> names = ReadUserMenuNames();
+  if (names.empty()) {
+    ShowWarning(noEntries, 0);
+    return false;
+  }
+  for (const std::string& name : names) list.Add(name);
+  list.Select(0);
+  return true;
+}
+
 void RegisterDialogsOnFirstUse() {
   if (!user::FindDialogTemplate("ANWINSTBOX")) user::RegisterDialogTemplates(UserMenuDialogs());
 }
@@ -101,16 +113,9 @@ class RemoveDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    const std::vector<std::string> names = ReadUserMenuNames();
-    if (names.empty()) {
-      ShowWarning("Sie haben noch keine Anwendung installiert.\r\rInstallieren Sie zunächst eine Anwendung bevor "
-                  "Sie eine Löschen."_ansi,
-                  0);
+    if (!ListNames(names_, "Sie haben noch keine Anwendung installiert.\r\rInstallieren Sie zunächst eine "
+                           "Anwendung bevor Sie eine Löschen."_ansi))
       EndDialog(user::answer::kCancel);
-      return;
-    }
-    for (const std::string& name : names) names_.Add(name);
-    names_.Select(0);
   }
   // No keeps the dialog open for another choice.
   void Ok() override {
@@ -142,16 +147,10 @@ class MenuDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    const std::vector<std::string> names = ReadUserMenuNames();
-    if (names.empty()) {
-      ShowWarning("Sie haben noch keine Anwendung installiert.\r\rInstallieren Sie zunächst über das Pull-Down "
-                  "Menü\r\rOPTIONEN | ANWENDUNGEN BEARBEITEN | INSTALLIEREN \r\rdie Anwendung Ihrer Wahl."_ansi,
-                  0);
+    if (!ListNames(names_, "Sie haben noch keine Anwendung installiert.\r\rInstallieren Sie zunächst über das "
+                           "Pull-Down Menü\r\rOPTIONEN | ANWENDUNGEN BEARBEITEN | INSTALLIEREN \r\rdie Anwendung "
+                           "Ihrer Wahl."_ansi))
       EndDialog(user::answer::kCancel);
-      return;
-    }
-    for (const std::string& name : names) names_.Add(name);
-    names_.Select(0);
   }
   void Ok() override {
     if (!StartUserMenuEntry(names_.Selection())) ShowWarning("Fehler bei der Ausführung der Anwendung."_ansi, 0);
