@@ -100,7 +100,7 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
   if (where.isRoot() || (attr & kVolumeLabel)) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
+  if (!ReadEntryInfo(where, info, Stored::Skip)) return kFileNotFound;
   if (info.linkToDirectory || info.dangling) return kAccessDenied;
   if (info.isDirectory) return SetDirectoryAttributes(where.host, attr & ~kDirectory);
   if (attr & kDirectory) return kAccessDenied;
@@ -111,9 +111,13 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
 
 namespace detail {
 
-bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info) {
+bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
+                   Stored stored, const struct stat* known) {
   struct stat st {};
-  if (::lstat(host.c_str(), &st) != 0) return false;
+  if (known)
+    st = *known;
+  else if (::lstat(host.c_str(), &st) != 0)
+    return false;
   info = EntryInfo();
   info.mtime = st.st_mtime;
   if (S_ISLNK(st.st_mode)) {
@@ -133,16 +137,33 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
     }
     st = target;
   }
-  auto stored = ReadStored(host, st.st_dev);
+  std::optional<std::uint8_t> bits;
+  if (stored == Stored::Read) bits = ReadStored(host, st.st_dev);
   if (S_ISDIR(st.st_mode)) {
     info.isDirectory = true;
-    info.attr = kDirectory | (stored ? *stored & kStoredDirectoryBits : Unstored(hostName, true));
+    info.attr = kDirectory | (bits ? *bits & kStoredDirectoryBits : Unstored(hostName, true));
     return true;
   }
-  info.attr = stored ? *stored & kStoredFileBits : Unstored(hostName, false);
+  info.regular = S_ISREG(st.st_mode);
+  info.attr = bits ? *bits & kStoredFileBits : Unstored(hostName, false);
   if (!HostWritable(st)) info.attr |= kReadOnly;
   info.size = st.st_size;
   return true;
+}
+
+bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored) {
+  const struct stat* known = where.entryStat ? &*where.entryStat : nullptr;
+  return ReadEntryInfo(where.host, where.host.filename().native(), info, stored, known);
+}
+
+void MarkArchived(int fd, const fs::path& host) {
+  char value[256];
+  ssize_t length = ::fgetxattr(fd, kXattrName, value, sizeof value);
+  if (length < 0) return;  // without the attribute a file counts as archive
+  auto stored = ParseStored(value, length);
+  EntryInfo info;
+  if (stored && !(*stored & kArchive) && ReadEntryInfo(host, info))
+    WriteStoredAttributes(host, info.attr | kArchive, false);
 }
 
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
@@ -167,7 +188,7 @@ std::uint8_t GetAttributes(std::string_view path) {
   if (lastAttributeError) return 0;
   if (where.isRoot()) return kDirectory;
   EntryInfo info;
-  if (!where.exists || !ReadEntryInfo(where.host, info)) {
+  if (!where.exists || !ReadEntryInfo(where, info, Stored::Read)) {
     lastAttributeError = kFileNotFound;
     return 0;
   }

@@ -20,7 +20,7 @@ bool IsCurrentDirectory(const Location& where) {
 
 int Rename(std::string_view from, std::string_view to) {
   Location source, target;
-  if (int error = Locate(from, Last::MustBeName, source)) return error;
+  if (int error = Locate(from, Last::ToBeRemoved, source)) return error;
   if (int error = Locate(to, Last::MayBeNew, target)) return error;
   if (source.drive != target.drive) return kNotSameDevice;
   if (!source.exists) return kFileNotFound;
@@ -28,24 +28,25 @@ int Rename(std::string_view from, std::string_view to) {
   if (int error = WritableDrive(source)) return error;
   if (::rename(source.host.c_str(), target.host.c_str()) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
-  NoteRemoved(source.parentHost, source.dosName());
-  NoteAdded(target.parentHost, target.dosName(), target.host.filename().native());
+  NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
+  NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
+            target.host.filename().native());
   return kOk;
 }
 
 int Erase(std::string_view path) {
   Location where;
-  if (int error = Locate(path, Last::MustBeName, where)) return error;
+  if (int error = Locate(path, Last::ToBeRemoved, where)) return error;
   if (!where.exists) return kFileNotFound;
   if (where.isRoot()) return kAccessDenied;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
+  if (!ReadEntryInfo(where, info, Stored::Skip)) return kFileNotFound;
   if (int error = WritableDrive(where)) return error;
   // A link goes, whatever it points to; its target stays.
   if (!info.isLink && (info.isDirectory || (info.attr & kReadOnly))) return kAccessDenied;
   if (::unlink(where.host.c_str()) != 0) return ErrorFromErrno(errno);
   if (!info.isLink) NoteGrowth(where.drive, -info.size);
-  NoteRemoved(where.parentHost, where.dosName());
+  NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
 }
 
@@ -55,23 +56,24 @@ int MakeDirectory(std::string_view path) {
   if (where.isRoot() || where.exists) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
   if (::mkdir(where.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, kPathNotFound);
-  NoteAdded(where.parentHost, where.dosName(), where.host.filename().native());
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
+            where.host.filename().native());
   return kOk;
 }
 
 int RemoveDirectory(std::string_view path) {
   Location where;
-  if (int error = Locate(path, Last::MustBeName, where))
+  if (int error = Locate(path, Last::ToBeRemoved, where))
     return error == kFileNotFound ? kPathNotFound : error;
   if (!where.exists) return kPathNotFound;
   if (where.isRoot() || IsCurrentDirectory(where)) return kCurrentDirectory;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, info)) return kPathNotFound;
+  if (!ReadEntryInfo(where, info, Stored::Read)) return kPathNotFound;
   if (int error = WritableDrive(where)) return error;
   if (info.linkToDirectory || (info.isDirectory && (info.attr & kReadOnly))) return kAccessDenied;
   if (!info.isDirectory) return kPathNotFound;
   if (::rmdir(where.host.c_str()) != 0) return ErrorFromErrno(errno, kPathNotFound);
-  NoteRemoved(where.parentHost, where.dosName());
+  NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
 }
 

@@ -25,6 +25,7 @@ struct OpenFile {
   bool canRead = false;
   bool canWrite = false;
   bool written = false;
+  bool capacity = false;  // the drive's size is its configured capacity, not the host's
   int drive = 0;
   fs::path host;
   std::optional<timespec> pendingTime;  // a time set through the handle, kept at close
@@ -69,12 +70,8 @@ int OpenFlags(OpenMode mode) {
 }
 
 // A fifo or device would block the program or do worse: only files and links to them.
-int CheckOpenable(const EntryInfo& info, const fs::path& host) {
-  if (info.isDirectory || info.linkToDirectory) return kAccessDenied;
-  struct stat st {};
-  if (!info.dangling && (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)))
-    return kAccessDenied;
-  return kOk;
+int CheckOpenable(const EntryInfo& info) {
+  return info.regular || info.dangling ? kOk : kAccessDenied;
 }
 
 std::int64_t SizeOf(int fd) {
@@ -95,15 +92,28 @@ void MakeExecutable(int fd) {
 
 int CheckCreatable(const Location& where, EntryInfo& old) {
   if (!where.exists) return kOk;
-  if (!ReadEntryInfo(where.host, old)) return kOk;
-  if (old.isDirectory || old.linkToDirectory || old.dangling) return kAccessDenied;
-  if (old.attr & kReadOnly) return kAccessDenied;
-  return CheckOpenable(old, where.host);
+  if (!ReadEntryInfo(where, old, Stored::Skip)) return kOk;
+  if (old.dangling || (old.attr & kReadOnly)) return kAccessDenied;
+  return CheckOpenable(old);
+}
+
+// On a drive of the host's own size the host itself stores what fits.
+int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
+  while (done < count) {
+    auto n = ::write(file.fd, data + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != ENOSPC) return ErrorFromErrno(errno);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  file.written = file.written || done > 0;
+  return kOk;
 }
 
 int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
   done = 0;
   if (!file.canWrite || file.fd < 0) return kAccessDenied;
+  if (count > 0 && !file.capacity) return WriteToHost(file, data, count, done);
   auto position = ::lseek(file.fd, 0, SEEK_CUR);
   auto size = SizeOf(file.fd);
   if (count == 0) {  // as in DOS: a write of nothing sets the file's end here
@@ -115,23 +125,10 @@ int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t&
   // What does not fit is not written: the caller sees fewer bytes, as on a full disk.
   auto room = std::max<std::int64_t>(0, size + FreeBytes(file.drive) - position);
   count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), room));
-  while (done < count) {
-    auto n = ::write(file.fd, data + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != ENOSPC) return ErrorFromErrno(errno);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  int error = WriteToHost(file, data, count, done);
   NoteGrowth(file.drive,
              std::max<std::int64_t>(0, position + static_cast<std::int64_t>(done) - size));
-  file.written = file.written || done > 0;
-  return kOk;
-}
-
-void MarkArchived(const fs::path& host) {
-  EntryInfo info;
-  if (ReadEntryInfo(host, info) && !(info.attr & kArchive))
-    WriteStoredAttributes(host, info.attr | kArchive, false);
+  return error;
 }
 
 }  // namespace
@@ -143,8 +140,8 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   if (int error = Locate(path, Last::MustBeName, where)) return error;
   if (!where.exists) return kFileNotFound;
   EntryInfo info;
-  if (!ReadEntryInfo(where.host, info)) return kFileNotFound;
-  if (int error = CheckOpenable(info, where.host)) return error;
+  if (!ReadEntryInfo(where, info, Stored::Skip)) return kFileNotFound;
+  if (int error = CheckOpenable(info)) return error;
   bool writing = mode != OpenMode::Read;
   if (writing) {
     if (int error = WritableDrive(where)) return error;
@@ -154,6 +151,7 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   file->canRead = mode != OpenMode::Write;
   file->canWrite = writing;
   file->drive = where.drive;
+  file->capacity = where.driveConfig->capacity.has_value();
   file->host = where.host;
   if (!info.dangling) {
     file->fd = ::open(where.host.c_str(), OpenFlags(mode) | O_CLOEXEC);
@@ -186,7 +184,9 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   if (fd < 0) return ErrorFromErrno(errno, kPathNotFound);
   NoteGrowth(where.drive, -old.size);
   if (HasProgramExtension(where.givenLast)) MakeExecutable(fd);
-  if (!where.exists) NoteAdded(where.parentHost, where.dosName(), where.host.filename().native());
+  if (!where.exists)
+    NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
+              where.host.filename().native());
   WriteStoredAttributes(where.host, attr | kArchive, false);
   if (attr & kReadOnly) {
     struct stat st {};
@@ -196,6 +196,7 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   file->fd = fd;
   file->canRead = file->canWrite = true;
   file->drive = where.drive;
+  file->capacity = where.driveConfig->capacity.has_value();
   file->host = where.host;
   return Store(std::move(file), handle);
 }
@@ -291,8 +292,8 @@ int Close(Handle handle) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);
     }
+    if (file->written) MarkArchived(file->fd, file->host);
     if (::close(file->fd) != 0) result = ErrorFromErrno(errno);
-    if (file->written) MarkArchived(file->host);
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();
   return result;

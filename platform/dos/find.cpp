@@ -95,10 +95,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
   AddDotsAndLabel(*search, where, pattern11);
   // Exactly 0x08 asks for the label alone.
   if (mask != kVolumeLabel) {
-    int error = kPathNotFound;
-    const Listing* listing = ListDirectory(search->dir, &error);
-    if (!listing) return error;
-    for (const auto& [dosName, hostName] : listing->hostByDos)
+    for (const auto& [dosName, hostName] : where.listing->hostByDos)
       if (MatchesFcb(pattern11, FcbForm(dosName)))
         search->candidates.push_back({Candidate::Entry, dosName, hostName});
   }

@@ -2,12 +2,14 @@
 // Names and paths in here are OEM (code page 850) unless said otherwise.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +37,20 @@ struct Listing {
   std::map<std::string, std::string> hostByDos;  // in 8.3 order
   bool collisions = false;                       // some name lost to another
 };
-// The names of a host directory, read anew only when the directory changed; nullptr
-// when it cannot be read. The pointer stays valid until the next call into the cache.
-const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr);
-// Our own changes, so that the cache need not read the directory again.
-void NoteAdded(const fs::path& hostDir, const std::string& dosName, const std::string& hostName);
-void NoteRemoved(const fs::path& hostDir, const std::string& dosName);
+// The names of a host directory, checked by one stat and read anew only when the
+// directory changed; nullptr when it cannot be read. The pointer stays valid until the
+// next call into the cache. `serial` tells this reading of the names from any other.
+const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr,
+                             std::uint64_t* serial = nullptr);
+// What the cache last knew a DOS name as, unchecked: nullptr when it knows nothing.
+const std::string* CachedHostName(const fs::path& hostDir, const std::string& dosName);
+bool IsCached(const fs::path& hostDir);
+// Our own changes, so that the cache need not read the directory again. They apply to
+// the listing of `serial` (the one this call checked before the change); any other
+// listing of the directory is dropped.
+void NoteAdded(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName,
+               const std::string& hostName);
+void NoteRemoved(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName);
 void ForgetListings();
 
 // --- drives.cpp: per-process drive state ---
@@ -60,13 +70,18 @@ struct Location {
   fs::path parentHost;                  // host folder holding the last component
   fs::path host;                        // host path of the whole
   bool exists = false;                  // the last component was found (or is the root)
+  std::uint64_t listingSerial = 0;      // the parent's listing this call checked; 0: none
+  const Listing* listing = nullptr;     // that listing, valid until the next call into the cache
+  std::optional<struct stat> entryStat;  // the last component's lstat, when the lookup made one
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
 };
-enum class Last { MustBeName, MayBeNew, MayBePattern };
+// ToBeRemoved is MustBeName for a caller that removes the entry: a cached listing of its
+// directory is then checked first, so that the removal can be applied to it.
+enum class Last { MustBeName, ToBeRemoved, MayBeNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
-// matching (trailingSeparator tells a path that ended in "\").
+// matching (trailingSeparator tells a path that ended in "\") and `listing` is set.
 int Locate(std::string_view ansiPath, Last last, Location& location,
            bool* trailingSeparator = nullptr);
 int WritableDrive(const Location& location);  // kOk or kWriteProtect
@@ -80,12 +95,20 @@ struct EntryInfo {
   bool isLink = false;
   bool linkToDirectory = false;
   bool dangling = false;
+  bool regular = false;      // a file or a link to one: no fifo, device or socket
 };
-bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info);
+// Skip leaves out hidden, system and archive (and a directory's read-only bit), which
+// cost a read of the extended attribute. `known` is the entry's lstat when the caller has it.
+enum class Stored { Read, Skip };
+bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
+                   Stored stored = Stored::Read, const struct stat* known = nullptr);
 inline bool ReadEntryInfo(const fs::path& host, EntryInfo& info) {
   return ReadEntryInfo(host, host.filename().native(), info);
 }
+bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
+// Gives a file written through `fd` the archive bit where its stored attributes lack it.
+void MarkArchived(int fd, const fs::path& host);
 
 // --- datetime.cpp ---
 void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time);

@@ -1,12 +1,11 @@
 // The names of host directories, kept between calls. A cached listing is trusted while
-// the directory's change and modification times (nanoseconds) and identity stay the
-// same; our own changes are applied to it directly.
+// the directory's change and modification times (nanoseconds), size and identity stay
+// the same; our own changes are applied to it directly.
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
 #include <unordered_map>
 
 #include "platform/dos/internal.h"
@@ -14,7 +13,7 @@
 namespace tandor::dos::detail {
 namespace {
 
-// Timestamps only move in steps of the kernel's clock tick: a listing read within that
+// Timestamps only move in steps of the kernel's clock tick: a listing stamped within that
 // step of the directory's last change could miss a change made later in the same step.
 constexpr std::int64_t kRacyNanoseconds = 50'000'000;
 constexpr std::size_t kMaxCachedDirectories = 1024;
@@ -23,22 +22,31 @@ struct Stamp {
   timespec mtime{}, ctime{};
   dev_t device = 0;
   ino_t inode = 0;
+  off_t size = 0;
+  nlink_t links = 0;
   bool operator==(const Stamp& o) const {
     return mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
            ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec &&
-           device == o.device && inode == o.inode;
+           device == o.device && inode == o.inode && size == o.size && links == o.links;
   }
 };
 
 struct Cached {
   Listing listing;
   Stamp stamp;
-  bool racy = false;
+  std::uint64_t serial = 0;  // new with each reading of the names
+  bool racy = false;         // stamped within a clock tick of the directory's change
+  bool ours = false;         // the stamp is the one our own last change left
 };
 
 std::unordered_map<std::string, Cached>& Cache() {
   static std::unordered_map<std::string, Cached> cache;
   return cache;
+}
+
+std::uint64_t NextSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
 }
 
 std::int64_t Nanoseconds(const timespec& t) {
@@ -55,7 +63,7 @@ bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
     error = kPathNotFound;
     return false;
   }
-  stamp = {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino};
+  stamp = {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
   return true;
 }
 
@@ -64,6 +72,14 @@ bool IsRacy(const Stamp& stamp) {
   ::clock_gettime(CLOCK_REALTIME, &now);
   auto newest = std::max(Nanoseconds(stamp.mtime), Nanoseconds(stamp.ctime));
   return Nanoseconds(now) - newest < kRacyNanoseconds;
+}
+
+// A racy stamp is read again once its clock tick is over, so that a change made by
+// another process in that tick shows. While our own changes follow each other within the
+// tick they are trusted: reading the directory after each would make filling it quadratic.
+bool Trusted(const Cached& cached, const Stamp& stamp) {
+  if (!(cached.stamp == stamp)) return false;
+  return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
 bool ReadNames(const fs::path& dir, std::vector<std::string>& names, int& error) {
@@ -108,19 +124,33 @@ Cached* Lookup(const fs::path& dir) {
   return it == cache.end() ? nullptr : &it->second;
 }
 
+// Our own change applies only to the listing the same call checked before making it;
+// any other is dropped and read anew when next asked for.
+Cached* CheckedBefore(const fs::path& dir, std::uint64_t serial) {
+  Cached* cached = Lookup(dir);
+  if (cached && cached->serial != serial) {
+    Cache().erase(dir.native());
+    return nullptr;
+  }
+  return cached;
+}
+
 // After our own change the cached names are true again and the new times are ours. A
-// change by another process within the same clock tick as ours goes unseen until the
-// directory changes again; reading the directory after each own change would make
-// filling a directory quadratic.
+// change by another process between our change and this stamp is in the same clock tick
+// and shows when the tick is over (Trusted).
 void Restamp(const fs::path& dir, Cached& cached) {
   int error = 0;
-  cached.racy = false;
-  if (!StampOf(dir, cached.stamp, error)) Cache().erase(dir.native());
+  if (!StampOf(dir, cached.stamp, error)) {
+    Cache().erase(dir.native());
+    return;
+  }
+  cached.racy = IsRacy(cached.stamp);
+  cached.ours = true;
 }
 
 }  // namespace
 
-const Listing* ListDirectory(const fs::path& dir, int* error) {
+const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* serial) {
   int failure = kOk;
   Stamp stamp;
   if (!StampOf(dir, stamp, failure)) {
@@ -128,32 +158,45 @@ const Listing* ListDirectory(const fs::path& dir, int* error) {
     if (error) *error = failure;
     return nullptr;
   }
-  if (Cached* cached = Lookup(dir); cached && cached->stamp == stamp && !cached->racy)
-    return &cached->listing;
-
-  std::vector<std::string> names;
-  if (!ReadNames(dir, names, failure)) {
-    if (error) *error = failure;
-    return nullptr;
+  Cached* cached = Lookup(dir);
+  if (!cached || !Trusted(*cached, stamp)) {
+    std::vector<std::string> names;
+    if (!ReadNames(dir, names, failure)) {
+      if (error) *error = failure;
+      return nullptr;
+    }
+    auto& cache = Cache();
+    if (!cached && cache.size() >= kMaxCachedDirectories) cache.clear();
+    cached = &cache[dir.native()];
+    cached->listing = BuildListing(std::move(names));
+    cached->stamp = stamp;
+    cached->serial = NextSerial();
+    cached->racy = IsRacy(stamp);
+    cached->ours = false;
   }
-  auto& cache = Cache();
-  if (cache.size() >= kMaxCachedDirectories) cache.clear();
-  auto& entry = cache[dir.native()];
-  entry.listing = BuildListing(std::move(names));
-  entry.stamp = stamp;
-  entry.racy = IsRacy(stamp);
-  return &entry.listing;
+  if (serial) *serial = cached->serial;
+  return &cached->listing;
 }
 
-void NoteAdded(const fs::path& dir, const std::string& dosName, const std::string& hostName) {
-  Cached* cached = Lookup(dir);
+const std::string* CachedHostName(const fs::path& dir, const std::string& dosName) {
+  const Cached* cached = Lookup(dir);
+  if (!cached) return nullptr;
+  auto found = cached->listing.hostByDos.find(dosName);
+  return found == cached->listing.hostByDos.end() ? nullptr : &found->second;
+}
+
+bool IsCached(const fs::path& dir) { return Lookup(dir) != nullptr; }
+
+void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
+               const std::string& hostName) {
+  Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   cached->listing.hostByDos[dosName] = hostName;
   Restamp(dir, *cached);
 }
 
-void NoteRemoved(const fs::path& dir, const std::string& dosName) {
-  Cached* cached = Lookup(dir);
+void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& dosName) {
+  Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   // A name that won a collision hands its 8.3 name on; reading anew settles who gets it.
   if (cached->listing.collisions) {

@@ -1,4 +1,7 @@
-// From a DOS path to the host path it stands for: one cached lookup per component.
+// From a DOS path to the host path it stands for. A step through a name the host holds as
+// it is costs no host call; any other costs the stat that checks its directory's listing.
+#include <sys/stat.h>
+
 #include "platform/dos/internal.h"
 #include "platform/text/text.h"
 
@@ -26,7 +29,76 @@ void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
 
 int InvalidNameError(bool isLast, Last last) {
   if (!isLast) return kPathNotFound;
-  return last == Last::MustBeName ? kFileNotFound : kPathNotFound;
+  return last == Last::MustBeName || last == Last::ToBeRemoved ? kFileNotFound : kPathNotFound;
+}
+
+int CheckNames(const std::vector<std::string>& parts, Last last) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    bool isLast = i + 1 == parts.size();
+    if (isLast && last == Last::MayBePattern) break;
+    if (!IsValidName(text::OemUpper(parts[i]))) return InvalidNameError(isLast, last);
+  }
+  return kOk;
+}
+
+// An upper-case ASCII 8.3 name sorts before every other host name of the same 8.3 form,
+// so it always keeps its own: where the host has an entry of exactly that name, it is
+// the one DOS means, whatever else the directory holds. Such a step needs no listing;
+// whether the entry is there shows at the first host call below it.
+bool MayBeOwnHostName(const fs::path& dir, const std::string& upper) {
+  for (unsigned char c : upper)
+    if (c >= 0x80) return false;
+  const std::string* known = CachedHostName(dir, upper);
+  return !known || *known == upper;
+}
+
+// A guess of MayBeOwnHostName did not hold: walk again with listings only.
+constexpr int kGuessFailed = -1;
+
+int FindLast(const std::string& given, Last last, bool guess, bool guessed, Location& location) {
+  auto upper = text::OemUpper(given);
+  location.components.push_back(upper);
+  location.parentHost = location.host;
+  location.givenLast = given;
+  bool withoutListing = last == Last::MustBeName || last == Last::MayBeNew ||
+                        (last == Last::ToBeRemoved && !IsCached(location.parentHost));
+  if (guess && withoutListing && MayBeOwnHostName(location.parentHost, upper)) {
+    struct stat st {};
+    auto path = location.parentHost / upper;
+    if (::lstat(path.c_str(), &st) == 0) {
+      location.host = std::move(path);
+      location.entryStat = st;
+      location.exists = true;
+      return kOk;
+    }
+  }
+  int error = kPathNotFound;
+  location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial);
+  if (!location.listing) return guessed ? kGuessFailed : error;
+  auto found = location.listing->hostByDos.find(upper);
+  location.exists = found != location.listing->hostByDos.end();
+  location.host /= location.exists ? found->second : text::OemToUtf8(given);
+  return kOk;
+}
+
+int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location& location) {
+  bool guessed = false;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    auto upper = text::OemUpper(parts[i]);
+    location.components.push_back(upper);
+    if (guess && MayBeOwnHostName(location.host, upper)) {
+      location.host /= upper;
+      guessed = true;
+      continue;
+    }
+    int error = kPathNotFound;
+    const Listing* listing = ListDirectory(location.host, &error);
+    if (!listing) return guessed ? kGuessFailed : error;
+    auto found = listing->hostByDos.find(upper);
+    if (found == listing->hostByDos.end()) return kPathNotFound;
+    location.host /= found->second;
+  }
+  return FindLast(parts.back(), last, guess, guessed, location);
 }
 
 }  // namespace
@@ -63,39 +135,31 @@ int Locate(std::string_view ansiPath, Last last, Location& location, bool* trail
   }
   const auto* config = DriveAt(drive);
   if (!config) return kInvalidDrive;
-  if (!config->HasMedium()) return kDriveNotReady;
 
   std::vector<std::string> parts;
   if (rest.empty() || rest.front() != '\\') parts = State().directories[drive];
   AppendComponents(rest, parts);
   if (trailingSeparator) *trailingSeparator = !rest.empty() && rest.back() == '\\';
 
-  location = Location();
-  location.drive = drive;
-  location.driveConfig = config;
-  location.host = location.parentHost = config->root;
-  location.exists = true;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    bool isLast = i + 1 == parts.size();
-    auto upper = text::OemUpper(parts[i]);
-    bool pattern = isLast && last == Last::MayBePattern;
-    if (!pattern && !IsValidName(upper)) return InvalidNameError(isLast, last);
-    int error = kPathNotFound;
-    const Listing* listing = ListDirectory(location.host, &error);
-    if (!listing) return error;
-    auto found = listing->hostByDos.find(upper);
-    location.components.push_back(upper);
-    if (!isLast) {
-      if (found == listing->hostByDos.end()) return kPathNotFound;
-      location.host /= found->second;
-      continue;
+  auto start = [&] {
+    location = Location();
+    location.drive = drive;
+    location.driveConfig = config;
+    location.host = location.parentHost = config->root;
+    location.exists = true;
+  };
+  start();
+  int error = CheckNames(parts, last);
+  if (!error && !parts.empty()) {
+    error = Walk(parts, last, /*guess=*/true, location);
+    if (error == kGuessFailed) {
+      start();
+      error = Walk(parts, last, /*guess=*/false, location);
     }
-    location.parentHost = location.host;
-    location.givenLast = parts[i];
-    location.exists = found != listing->hostByDos.end();
-    location.host /= location.exists ? found->second : text::OemToUtf8(parts[i]);
   }
-  return kOk;
+  // Whether the drive has its medium is asked only when the path did not lead anywhere.
+  if ((error || parts.empty()) && !config->HasMedium()) return kDriveNotReady;
+  return error;
 }
 
 }  // namespace detail
