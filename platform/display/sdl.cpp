@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/display/display.h"
+#include "platform/display/host_library_allocations.h"
 #include "platform/user/keys.h"
 
 namespace tandor::display {
@@ -231,6 +232,7 @@ int FittingScale(int width, int height) {
 std::unique_ptr<Display> MakeSdl(int width, int height, int scale) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  HostLibraryAllocations setUp;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   auto display = std::make_unique<Sdl>(width, height, scale > 0 ? scale : FittingScale(width, height));
   if (!display->Usable()) return nullptr;

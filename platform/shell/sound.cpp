@@ -6,6 +6,7 @@
 
 #include "platform/automation/transcript.h"
 #include "platform/display/display.h"
+#include "platform/display/host_library_allocations.h"
 #include "platform/dos/dos.h"
 
 namespace tandor::shell {
@@ -24,6 +25,7 @@ class Player {
 
   bool Play(const std::string& hostPath, bool async) {
     Stop();
+    display::HostLibraryAllocations setUp;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
