@@ -10,6 +10,8 @@ using HostLibraryAllocations = __lsan::ScopedDisabler;
 }
 #else
 namespace tandor::display {
-struct HostLibraryAllocations {};
+struct HostLibraryAllocations {
+  HostLibraryAllocations() {}  // user-provided, so that a guard alone is no unused variable
+};
 }
 #endif
