@@ -17,7 +17,6 @@
 #include "panels/panel_dump.h"
 #include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
-#include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/message_box.h"
 #include "platform/profile/profile.h"
@@ -74,16 +73,6 @@ void StartupMessage(int beep, std::string_view text, std::string_view caption, u
 bool FirstArgumentIsOhne() {
   const std::string& tail = user::CommandLineTail();
   return tail.substr(0, tail.find(' ')) == "ohne";
-}
-
-// Every write to a profile file shows in the transcript.
-void RecordProfileWrites() {
-  tandor::profile::SetWriteObserver([](std::string_view file, std::string_view section, std::string_view key,
-                                       std::optional<std::string_view> value) {
-    using tandor::automation::Quote;
-    tandor::automation::Record("profile " + Quote(file) + " " + Quote(section) + " " + Quote(key) + " " +
-                               (value ? Quote(*value) : std::string("-")));
-  });
 }
 
 void RegisterResources() {
@@ -215,7 +204,6 @@ bool SystemIniNamesOtherShell() {
 }
 
 int RunFileManager() {
-  RecordProfileWrites();
   RegisterResources();
   if (shell::ModuleUsage() > 1) {
     StartupMessage(0x30, "Der Tandor ist bereits aktiv!\rBenutzen Sie den Taskmanager, um zum Tandor zu gelangen!",

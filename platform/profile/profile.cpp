@@ -66,7 +66,7 @@ bool WriteString(std::string_view file, std::string_view section, std::string_vi
                  std::optional<std::string_view> value) {
   std::optional<fs::path> host = HostFile(file, true);
   bool written = host && WriteHostValue(*host, section, key, value);
-  if (Observer()) Observer()(file, section, key, value);
+  if (written && Observer()) Observer()(file, section, key, value);
   return written;
 }
 

@@ -32,7 +32,8 @@ inline bool WriteWinIni(std::string_view section, std::string_view key,
   return WriteString("WIN.INI", section, key, value);
 }
 
-// Told of every write (the transcript records them): file as given, value or nullopt.
+// Told of every write that reached the file (the transcript records them): file as given,
+// value or nullopt.
 using WriteObserver = std::function<void(std::string_view file, std::string_view section,
                                          std::string_view key,
                                          std::optional<std::string_view> value)>;

@@ -97,7 +97,8 @@ TEST_F(ProfileTest, IntegersAndDeletedKeysGiveTheirDefaults) {
   EXPECT_EQ(GetInt("wtndr.INI", "eigenart", "sfarbe", 999), 999);
 }
 
-TEST_F(ProfileTest, TheObserverIsToldOfEveryWriteAsTheProgramGaveIt) {
+// A write the write-protected drive refused never reached its file, so nobody is told.
+TEST_F(ProfileTest, TheObserverIsToldOfEveryWriteThatLandedAsTheProgramGaveIt) {
   std::vector<std::string> told;
   SetWriteObserver([&](std::string_view file, std::string_view section, std::string_view key,
                        std::optional<std::string_view> value) {
@@ -108,6 +109,5 @@ TEST_F(ProfileTest, TheObserverIsToldOfEveryWriteAsTheProgramGaveIt) {
   WriteWinIni("extensions", "txt", std::nullopt);
   WriteString("D:\\GESCH.INI", "a", "k", "1");
   EXPECT_EQ(told, (std::vector<std::string>{"wtndr.INI|boot|wobaum|true",
-                                            "WIN.INI|extensions|txt|-",
-                                            "D:\\GESCH.INI|a|k|1"}));
+                                            "WIN.INI|extensions|txt|-"}));
 }
