@@ -21,6 +21,7 @@
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
+#include "panels/volume_label.h"
 #include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
@@ -144,9 +145,9 @@ void MainWindow::BuildCommandTable() {
       {1001, ChooseLeftDrive},
       {1002, ChooseRightDrive},
       {304, ShowDiskInformation},
-      {303, NotYetBuilt},     // volume label
-      {301, NotYetBuilt},     // format a diskette
-      {302, NotYetBuilt},
+      {303, VolumeLabelCommand},
+      {301, FormatDriveA},
+      {302, FormatDriveB},
       // Options
       {401, ConfirmationsCommand},
       {402, MouseButtonsCommand},

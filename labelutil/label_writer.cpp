@@ -1,0 +1,52 @@
+#include "labelutil/label_writer.h"
+
+#include "platform/dos/dos.h"
+#include "platform/text/text.h"
+
+namespace wtndrmo1 {
+namespace {
+
+using namespace tandor::text::literals;
+namespace dos = tandor::dos;
+
+constexpr std::size_t kLabelLength = 11;
+constexpr int kAttempts = 3;
+
+dos::ExtendedFcb LabelFcb(std::string_view name) {
+  dos::ExtendedFcb fcb;
+  fcb.attr = dos::kVolumeLabel;
+  fcb.drive = 0;  // the current drive
+  fcb.name = std::string(name.substr(0, kLabelLength));
+  fcb.name.resize(kLabelLength, ' ');
+  return fcb;
+}
+
+// A volume label named "_", as the create-file service makes one with the label attribute.
+void CreatePlaceholderLabel() {
+  dos::Handle handle = 0;
+  if (dos::Create("_", dos::kVolumeLabel, handle) == dos::kOk) dos::Close(handle);
+}
+
+}  // namespace
+
+bool WriteCurrentDriveLabel(std::string_view label) {
+  const dos::ExtendedFcb search = LabelFcb("???????????");
+  const dos::ExtendedFcb wanted = LabelFcb(label);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string found;
+    if (dos::FcbFindFirst(search, found) == dos::kOk)
+      return dos::FcbRename(LabelFcb(found), wanted.name) == dos::kOk;
+    CreatePlaceholderLabel();
+  }
+  return false;
+}
+
+int RunLabelUtility(const std::vector<std::string>& arguments, std::string& console) {
+  if (arguments.size() < 2) {
+    console += tandor::text::AnsiToOem("Dieses Programm benötigt den Vello-Tandor !"_ansi) + "\r\n\r\n";
+    return kTooFewArguments;
+  }
+  return WriteCurrentDriveLabel(arguments.front()) ? kLabelWritten : kLabelNotWritten;
+}
+
+}  // namespace wtndrmo1
