@@ -1,10 +1,12 @@
 // The shipped help files answer every keyword the programs ask for with a topic of its own.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,26 +41,45 @@ std::string Read(const fs::path& file) {
   return content.str();
 }
 
+// The string literals of a line, in order.
+std::vector<std::string> Literals(std::string_view line) {
+  std::vector<std::string> literals;
+  for (std::size_t open = line.find('"'); open != std::string_view::npos;) {
+    std::string text;
+    std::size_t i = open + 1;
+    for (; i < line.size() && line[i] != '"'; ++i) {
+      if (line[i] == '\\' && i + 1 < line.size()) ++i;
+      text += line[i];
+    }
+    literals.push_back(text);
+    open = i < line.size() ? line.find('"', i + 1) : std::string_view::npos;
+  }
+  return literals;
+}
+
+bool IsHelpFileName(const std::string& text) {
+  return text.ends_with(".hlp") || text.ends_with(".HLP");
+}
+
+bool IsDialogName(const std::string& text) {
+  return text.ends_with("BOX") && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // Keyword literals in the program sources: those on a help call, and the second literal of a
 // dialog call such as Ask("BESTBOX", "bestätigen").
 std::set<std::string> KeywordsInSources(std::initializer_list<const char*> folders) {
-  static const std::regex onHelpCall(R"re((?:Help|HelpOn|OpenHelp)\(.*)re");
-  static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-  static const std::regex dialogCall(R"re(\w+\("[A-Z]+BOX", (?:[\w:]+, )?"([^"]*)")re");
   std::set<std::string> found;
   for (const char* folder : folders)
     for (const auto& entry : fs::directory_iterator(fs::path(TANDOR_SOURCE) / folder)) {
       if (entry.path().extension() != ".cpp") continue;
       std::istringstream lines(Read(entry.path()));
       for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, dialogCall)) found.insert(m[1]);
-        if (!std::regex_search(line, m, onHelpCall)) continue;
-        const std::string call = m[0];
-        for (std::sregex_iterator it(call.begin(), call.end(), literal), end; it != end; ++it) {
-          const std::string text = (*it)[1];
-          if (!std::regex_search(text, std::regex(R"(\.hlp$)", std::regex::icase))) found.insert(text);
-        }
+        const auto all = Literals(line);
+        if (all.size() >= 2 && IsDialogName(all[0])) found.insert(all[1]);
+        const auto call = std::min(line.find("Help("), line.find("HelpOn("));
+        if (call == std::string::npos) continue;
+        for (const auto& text : Literals(std::string_view(line).substr(call)))
+          if (!IsHelpFileName(text)) found.insert(text);
       }
     }
   return found;
