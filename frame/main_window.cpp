@@ -9,6 +9,7 @@
 #include "fileops/make_directory.h"
 #include "fileops/move.h"
 #include "fileops/rename.h"
+#include "fileops/search.h"
 #include "frame/about_box.h"
 #include "frame/options.h"
 #include "frame/program_state.h"
@@ -45,7 +46,7 @@ int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 gdi::Rect Sized(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
 
 // The commands whose features are still to be built do nothing yet.
-void NotYetBuilt() {}
+[[maybe_unused]] void NotYetBuilt() {}
 
 void CloseMainWindow() {
   if (framework::Window* window = framework::Window::FromHandle(mainWindow)) window->CloseWindow();
@@ -117,7 +118,7 @@ void MainWindow::BuildCommandTable() {
       {1003, MoveCommand},
       {1006, RenameCommand},
       {107, AttributesCommand},
-      {111, NotYetBuilt},     // file search
+      {111, SearchCommand},
       {1008, DeleteCommand},
       {112, NotYetBuilt},     // shredder deletion
       {1007, MakeDirectoryCommand},
