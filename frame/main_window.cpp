@@ -13,6 +13,7 @@
 #include "frame/about_box.h"
 #include "frame/options.h"
 #include "frame/program_state.h"
+#include "frame/session_control.h"
 #include "launch/editors.h"
 #include "launch/execute.h"
 #include "launch/user_menu.h"
@@ -135,13 +136,13 @@ void MainWindow::BuildCommandTable() {
       {105, StartCommandInterpreter},
       // Session and shell
       {101, CloseMainWindow},
-      {102, NotYetBuilt},     // end Windows
-      {109, NotYetBuilt},     // restart Windows
-      {405, NotYetBuilt},     // install as shell
-      {551, NotYetBuilt},     // Program Manager
-      {552, NotYetBuilt},     // system file editor
-      {554, NotYetBuilt},     // Control Panel
-      {555, NotYetBuilt},     // Task Manager
+      {102, EndWindowsCommand},
+      {109, RestartWindowsCommand},
+      {405, ShellDialogCommand},
+      {551, StartProgramManager},
+      {552, StartSystemEditor},
+      {554, StartControlPanel},
+      {555, StartTaskManager},
       // Drives and disks
       {1001, ChooseLeftDrive},
       {1002, ChooseRightDrive},
@@ -230,17 +231,8 @@ void MainWindow::VerticalScroll(int code, int position, user::WindowHandle) { Sc
 
 void MainWindow::Destroyed() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); }
 
-bool MainWindow::CanClose() {
-  if (confirmCommands) {
-    user::MessageBeep(16);
-    const int answer = framework::MessageBox(
-        Handle(), "\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi,
-        "Ende des Tandor 4 WIN", user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
-    if (answer != user::answer::kYes) return false;
-  }
-  // As the Windows shell the program will ask whether Windows ends too; that comes with
-  // the shell control.
-  return true;
-}
+bool MainWindow::CanClose() { return MayCloseProgram(); }
+
+bool MainWindow::QueryEndSession() { return MayEndSession(); }
 
 }  // namespace wtndr

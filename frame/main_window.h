@@ -24,6 +24,7 @@ class MainWindow : public tandor::framework::Window {
  public:
   MainWindow();
   bool CanClose() override;
+  bool QueryEndSession() override;
 
  protected:
   std::string ClassName() const override { return "TandorMain"; }

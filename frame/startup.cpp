@@ -11,6 +11,7 @@
 #include "frame/main_application.h"
 #include "frame/messages.h"
 #include "frame/program_state.h"
+#include "frame/session_control.h"
 #include "panels/directory_reading.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
@@ -89,9 +90,6 @@ void SetCpuText() {
   if (flags & shell::kCpu286) cpuText = "286 ";
   if (flags & shell::kCpu486) cpuText = "486 ";
 }
-
-// The lists of WIN.INI that a shell runs at boot come with the shell control.
-void RunStartupEntries() {}
 
 void ReadTextColourSetting() {
   const ColourSetting colour = ReadTextColour();

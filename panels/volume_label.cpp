@@ -1,5 +1,6 @@
 #include "panels/volume_label.h"
 
+#include "fileops/beeped_box.h"
 #include "frame/configuration.h"
 #include "frame/messages.h"
 #include "frame/program_state.h"
@@ -8,12 +9,10 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
-#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/shell/program_start.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
-#include "platform/user/message_loop.h"
 #include "resources/wtndr/dialogs_label.h"
 
 namespace wtndr {
@@ -26,11 +25,6 @@ namespace user = tandor::user;
 namespace mb = user::mb;
 
 constexpr int kShowNormal = 1;
-
-int BeepedBox(const framework::Window* owner, std::string_view text, std::string_view caption, unsigned style) {
-  user::MessageBeep(static_cast<int>(style & mb::kIconMask));
-  return framework::MessageBox(owner, text, caption, style);
-}
 
 char ActiveDrive() {
   const std::string& path = ActivePanel().path;
