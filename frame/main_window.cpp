@@ -10,6 +10,7 @@
 #include "fileops/move.h"
 #include "fileops/rename.h"
 #include "fileops/search.h"
+#include "fileops/shredder.h"
 #include "frame/about_box.h"
 #include "frame/options.h"
 #include "frame/program_state.h"
@@ -121,7 +122,7 @@ void MainWindow::BuildCommandTable() {
       {107, AttributesCommand},
       {111, SearchCommand},
       {1008, DeleteCommand},
-      {112, NotYetBuilt},     // shredder deletion
+      {112, ShredderCommand},
       {1007, MakeDirectoryCommand},
       // Marking
       {1021, MarkByPattern},
