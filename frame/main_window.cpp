@@ -15,6 +15,7 @@
 #include "frame/options.h"
 #include "frame/program_state.h"
 #include "frame/session_control.h"
+#include "launch/associations.h"
 #include "launch/editors.h"
 #include "launch/execute.h"
 #include "launch/user_menu.h"
@@ -156,7 +157,7 @@ void MainWindow::BuildCommandTable() {
       {402, MouseButtonsCommand},
       {403, SortOrderCommand},
       {409, TextColourCommand},
-      {410, NotYetBuilt},     // extension associations
+      {410, AssociationsCommand},
       {408, InstallExternalEditor},
       // User application menu
       {406, AddToUserMenu},
