@@ -36,7 +36,7 @@ namespace mb = user::mb;
 constexpr std::size_t kMaxTypedPattern = 19;
 constexpr int kEntriesPerStep = 10;
 
-void Help(const char* keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
+void OpenHelp(const char* keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
 
 // SUCHENDATEIENBOX: the pattern 286; No (7) ends it like Cancel.
 class PatternBox : public framework::Dialog {
@@ -53,7 +53,7 @@ class PatternBox : public framework::Dialog {
   }
 
  private:
-  void Help() { wtndr::Help("Dateisuche"); }
+  void Help() { OpenHelp("Dateisuche"); }
 
   framework::Edit pattern_;
 };
@@ -155,7 +155,7 @@ class FoundFilesBox : public framework::Dialog {
     if (selection < 0) return std::nullopt;
     return list_.ItemText(selection);
   }
-  void Help() { wtndr::Help("Dialog gefundene Dateien"); }
+  void Help() { OpenHelp("Dialog gefundene Dateien"); }
   void Information() {
     const std::optional<std::string> chosen = Selected();
     if (!chosen) return;
