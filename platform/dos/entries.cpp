@@ -20,7 +20,7 @@ bool IsCurrentDirectory(const Location& where) {
 
 int Rename(std::string_view from, std::string_view to) {
   Location source, target;
-  if (int error = Locate(from, Last::ToBeRemoved, source)) return error;
+  if (int error = Locate(from, Last::MustBeName, source)) return error;
   if (int error = Locate(to, Last::MayBeNew, target)) return error;
   if (source.drive != target.drive) return kNotSameDevice;
   if (!source.exists) return kFileNotFound;
@@ -36,7 +36,7 @@ int Rename(std::string_view from, std::string_view to) {
 
 int Erase(std::string_view path) {
   Location where;
-  if (int error = Locate(path, Last::ToBeRemoved, where)) return error;
+  if (int error = Locate(path, Last::MustBeName, where)) return error;
   if (!where.exists) return kFileNotFound;
   if (where.isRoot()) return kAccessDenied;
   EntryInfo info;
@@ -63,7 +63,7 @@ int MakeDirectory(std::string_view path) {
 
 int RemoveDirectory(std::string_view path) {
   Location where;
-  if (int error = Locate(path, Last::ToBeRemoved, where))
+  if (int error = Locate(path, Last::MustBeName, where))
     return error == kFileNotFound ? kPathNotFound : error;
   if (!where.exists) return kPathNotFound;
   if (where.isRoot() || IsCurrentDirectory(where)) return kCurrentDirectory;

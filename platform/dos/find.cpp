@@ -79,6 +79,29 @@ void AddDotsAndLabel(Search& search, const Location& where, const std::string& p
   }
 }
 
+// The one 8.3 name a pattern without '?' can match.
+std::string NameOf(const std::string& pattern11) {
+  auto trimmed = [](std::string part) { return part.erase(part.find_last_not_of(' ') + 1); };
+  auto base = trimmed(pattern11.substr(0, 8)), ext = trimmed(pattern11.substr(8));
+  return ext.empty() ? base : base + "." + ext;
+}
+
+// A name without wildcards is looked up, not matched against every entry: asking whether
+// one file exists costs the same in a large directory as in a small one.
+void AddEntries(Search& search, const std::map<std::string, std::string>& hostByDos,
+                const std::string& pattern11) {
+  auto add = [&](const std::string& dosName, const std::string& hostName) {
+    if (MatchesFcb(pattern11, FcbForm(dosName)))
+      search.candidates.push_back({Candidate::Entry, dosName, hostName});
+  };
+  if (pattern11.find('?') != std::string::npos) {
+    for (const auto& [dosName, hostName] : hostByDos) add(dosName, hostName);
+    return;
+  }
+  if (auto found = hostByDos.find(NameOf(pattern11)); found != hostByDos.end())
+    add(found->first, found->second);
+}
+
 }  // namespace
 
 int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
@@ -94,11 +117,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
   auto pattern11 = FcbForm(where.dosName());
   AddDotsAndLabel(*search, where, pattern11);
   // Exactly 0x08 asks for the label alone.
-  if (mask != kVolumeLabel) {
-    for (const auto& [dosName, hostName] : where.listing->hostByDos)
-      if (MatchesFcb(pattern11, FcbForm(dosName)))
-        search->candidates.push_back({Candidate::Entry, dosName, hostName});
-  }
+  if (mask != kVolumeLabel) AddEntries(*search, where.listing->hostByDos, pattern11);
   if (!Advance(*search, data)) return kNoMoreFiles;
   data.search = search;
   return kOk;

@@ -44,7 +44,6 @@ const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr,
                              std::uint64_t* serial = nullptr);
 // What the cache last knew a DOS name as, unchecked: nullptr when it knows nothing.
 const std::string* CachedHostName(const fs::path& hostDir, const std::string& dosName);
-bool IsCached(const fs::path& hostDir);
 // Our own changes, so that the cache need not read the directory again. They apply to
 // the listing of `serial` (the one this call checked before the change); any other
 // listing of the directory is dropped.
@@ -77,9 +76,7 @@ struct Location {
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
 };
-// ToBeRemoved is MustBeName for a caller that removes the entry: a cached listing of its
-// directory is then checked first, so that the removal can be applied to it.
-enum class Last { MustBeName, ToBeRemoved, MayBeNew, MayBePattern };
+enum class Last { MustBeName, MayBeNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
 // matching (trailingSeparator tells a path that ended in "\") and `listing` is set.
 int Locate(std::string_view ansiPath, Last last, Location& location,

@@ -185,8 +185,6 @@ const std::string* CachedHostName(const fs::path& dir, const std::string& dosNam
   return found == cached->listing.hostByDos.end() ? nullptr : &found->second;
 }
 
-bool IsCached(const fs::path& dir) { return Lookup(dir) != nullptr; }
-
 void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
                const std::string& hostName) {
   Cached* cached = CheckedBefore(dir, serial);

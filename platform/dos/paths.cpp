@@ -29,7 +29,7 @@ void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
 
 int InvalidNameError(bool isLast, Last last) {
   if (!isLast) return kPathNotFound;
-  return last == Last::MustBeName || last == Last::ToBeRemoved ? kFileNotFound : kPathNotFound;
+  return last == Last::MustBeName ? kFileNotFound : kPathNotFound;
 }
 
 int CheckNames(const std::vector<std::string>& parts, Last last) {
@@ -60,9 +60,9 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   location.components.push_back(upper);
   location.parentHost = location.host;
   location.givenLast = given;
-  bool withoutListing = last == Last::MustBeName || last == Last::MayBeNew ||
-                        (last == Last::ToBeRemoved && !IsCached(location.parentHost));
-  if (guess && withoutListing && MayBeOwnHostName(location.parentHost, upper)) {
+  // A removal found this way drops the directory's listing instead of being applied to
+  // it: keeping the listing true would cost two stats of the directory per removal.
+  if (guess && last != Last::MayBePattern && MayBeOwnHostName(location.parentHost, upper)) {
     struct stat st {};
     auto path = location.parentHost / upper;
     if (::lstat(path.c_str(), &st) == 0) {

@@ -42,6 +42,8 @@ TEST_F(FindTest, MasksChooseTheEntriesInAStableOrder) {
       {"c:\\sub\\n*", 0x37, {}},  // no extension in the pattern: only names without one
       {"C:\\SUB\\N*.*", 0x37, {normal}},
       {"C:\\SUB", 0x37, {{"SUB", 0x10, 0}}},
+      {"C:\\SUB\\normal.txtx", 0x37, {normal}},  // a name without wildcards, cut to 8.3
+      {"C:\\SUB\\NORMAL", 0x37, {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(List(c.pattern, c.mask), c.want) << c.pattern << " mask " << int(c.mask);
