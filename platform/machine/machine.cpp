@@ -1,5 +1,7 @@
 #include "platform/machine/machine.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -399,9 +401,19 @@ void ReloadIfChanged() {
   Notify();
 }
 
+FolderLock::FolderLock(const fs::path& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 bool WriteDriveLabel(char letter, const std::string& ansiLabel) {
   const auto& machine = Current();
   if (!machine.FindDrive(letter)) return false;
+  FolderLock lock(machine.folder);  // two label writes at once must not lose one
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   auto label = CutLabel(ansiLabel);
   auto path = IniPath(machine.folder);

@@ -71,6 +71,19 @@ void UseFolder(const std::filesystem::path& folder);
 // Writes a drive's label into machine.ini (the label services use it) and into Current().
 bool WriteDriveLabel(char letter, const std::string& ansiLabel);
 
+// An advisory lock on a host folder, held while it lives: read-change-replace steps of
+// several programs on one machine take turns; a crashed holder's lock dies with it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 // Called whenever Current() changes, so that layers above can drop what they keep.
 void OnMachineChanged(void (*listener)());
 

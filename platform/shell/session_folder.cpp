@@ -90,21 +90,7 @@ bool SendAll(int fd, std::string_view message) {
 
 // Binding and replacing a dead socket happen under a lock of the folder, so that two
 // starting owners never both take the same name.
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
+using machine::FolderLock;
 
 }  // namespace
 

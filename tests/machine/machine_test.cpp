@@ -1,6 +1,7 @@
 #include "platform/machine/machine.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -158,6 +159,26 @@ TEST_F(MachineTest, LabelOfTheImplicitDriveGetsItsSection) {
   EXPECT_EQ(m.cpu, 386);
   EXPECT_EQ(m.FindDrive('C')->label, "DATEN");
   EXPECT_EQ(m.FindDrive('C')->root, folder / "drives" / "C");
+}
+
+// Two programs writing labels of different drives at once: neither write is lost.
+TEST_F(MachineTest, LabelWritesOfTwoProcessesBothLand) {
+  WriteIni("[drive C]\nroot=drives/C\n[drive D]\nroot=drives/D\n");
+  UseFolder(folder);
+  constexpr int kRounds = 60;
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    UseFolder(folder);
+    for (int i = 0; i < kRounds; ++i) WriteDriveLabel('D', "D" + std::to_string(i));
+    ::_exit(0);
+  }
+  for (int i = 0; i < kRounds; ++i) WriteDriveLabel('C', "C" + std::to_string(i));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  auto m = Load(folder);
+  EXPECT_EQ(m.FindDrive('C')->label, "C" + std::to_string(kRounds - 1));
+  EXPECT_EQ(m.FindDrive('D')->label, "D" + std::to_string(kRounds - 1));
 }
 
 int changes = 0;
