@@ -1,0 +1,116 @@
+// A small test program round one long operation of the file manager: the progress
+// window's cancel arrives at a chosen step, as a click would. When the operation's first
+// dialog closes, ticks are posted to the main window; the operation lets one message
+// through per step, and the tick of step N presses the progress window's cancel.
+//   command 1000 + N   the operation with the cancel at step N (0: none)
+//   dump panels        the panels as the file manager's scripts see them
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "frame/program_state.h"
+#include "panels/panel_display.h"
+#include "panels/panel_dump.h"
+#include "panels/panel_state.h"
+#include "platform/automation/hooks.h"
+#include "platform/framework/application.h"
+#include "platform/gdi/resources.h"
+#include "platform/user/dialogs/controls.h"
+#include "platform/user/dialogs/dialog_template.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/program.h"
+#include "resources/wtndr/pictures.h"
+
+namespace cancel_at_step {
+
+using namespace tandor;
+
+struct Operation {
+  std::vector<user::DialogTemplate> dialogs;  // the first one starts the ticks when it goes
+  std::function<void()> readPanels;
+  std::function<void()> run;
+};
+
+constexpr int kTick = 900;
+constexpr int kRunBase = 1000;
+inline int cancelAtStep = 0;
+
+inline user::LResult TickStarter(user::WindowHandle w, user::MessageId id, user::WParam wp,
+                                 user::LParam lp) {
+  if (id == user::msg::kDestroy)
+    for (int i = 0; i < cancelAtStep; ++i)
+      user::PostMessage(user::GetMainWindow(), user::msg::kCommand, user::CommandWParam(kTick), 0);
+  return user::DefWindowProc(w, id, wp, lp);
+}
+
+inline void RegisterWithTickStarter(std::vector<user::DialogTemplate> dialogs) {
+  user::RegisterWindowClass({"TickStarter", 0, TickStarter, std::nullopt});
+  user::ControlTemplate starter;
+  starter.kind = user::ControlKind::Custom;
+  starter.className = "TickStarter";
+  starter.rect = {0, 0, 1, 1};
+  dialogs.front().controls.push_back(starter);
+  user::RegisterDialogTemplates(dialogs);
+}
+
+inline void Tick() {
+  if (--cancelAtStep == 0)
+    user::SendMessage(user::GetActiveWindow(), user::msg::kCommand, user::CommandWParam(2), 0);
+}
+
+class TestWindow : public framework::Window {
+ public:
+  explicit TestWindow(const Operation& operation) : Window(nullptr, "Abbruch"), operation_(operation) {
+    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
+  }
+
+ protected:
+  void SetupWindow() override {
+    wtndr::mainWindow = Handle();
+    wtndr::SetPanelListRectangles();
+    operation_.readPanels();
+  }
+  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
+  void DefaultCommand(const framework::CommandEvent& e) override {
+    if (e.id == kTick) {
+      Tick();
+    } else if (e.id >= kRunBase) {
+      cancelAtStep = e.id - kRunBase;
+      operation_.run();
+    }
+  }
+
+ private:
+  const Operation& operation_;
+};
+
+class TestApplication : public framework::Application {
+ public:
+  explicit TestApplication(const Operation& operation) : Application("canceltest"), operation_(operation) {}
+
+ protected:
+  void InitMainWindow() override { SetMainWindow(std::make_unique<TestWindow>(operation_)); }
+
+ private:
+  const Operation& operation_;
+};
+
+// The program's whole run; `prepare` runs once the resources are there.
+inline int Run(int argc, char** argv, Operation operation, std::function<void()> prepare = {}) {
+  return user::RunProgram(argc, argv, "CANCEL", [&] {
+    gdi::RegisterDrawnCursors();
+    wtndr::RegisterWtndrPictures();
+    user::RegisterControlClasses();
+    RegisterWithTickStarter(std::move(operation.dialogs));
+    wtndr::AllocateEntryRecords();
+    if (prepare) prepare();
+    automation::SetPanelsDump(wtndr::DumpPanels);
+    TestApplication app(operation);
+    return app.Run();
+  });
+}
+
+}  // namespace cancel_at_step
