@@ -97,6 +97,10 @@ int FindNext(FindData& data);    // kNoMoreFiles at the end
 
 // --- Files ---
 using Handle = int;
+// DOS's own devices: what is written to them appears on the host's terminal (standard
+// output and standard error), the OEM text turned into UTF-8 on the way.
+constexpr Handle kStandardOutput = 1;
+constexpr Handle kStandardError = 2;
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
 int Open(std::string_view path, OpenMode mode, Handle& handle);
 // Creates or truncates. With the label attribute (0x08) it creates the drive's label

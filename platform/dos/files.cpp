@@ -219,6 +219,8 @@ int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) 
 }
 
 int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t& done) {
+  if (handle == kStandardOutput || handle == kStandardError)
+    return detail::WriteToConsole(handle, std::string_view(static_cast<const char*>(buffer), count), done);
   done = 0;
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;

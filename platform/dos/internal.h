@@ -124,6 +124,11 @@ int CreateLabel(int drive, std::string_view ansiName);
 // --- files.cpp ---
 void CloseAllFiles();
 
+// --- console.cpp ---
+// Standard output or error: `oem` goes to the host's stream as UTF-8; `done` counts the
+// bytes taken, all of them unless the host refused the write.
+int WriteToConsole(Handle handle, std::string_view oem, std::uint16_t& done);
+
 // Host errno to a DOS error; `missing` is what ENOENT means for the caller.
 int ErrorFromErrno(int error, int missing = kFileNotFound);
 std::int32_t Clamp32(std::int64_t value);
