@@ -137,21 +137,24 @@ Written WriteWhole(SourceFile& in, OpenFile& out, const std::string& path) {
 constexpr std::string_view kTemporaryStem = "~COPY";
 constexpr std::string_view kTemporaryExtension = ".$$$";
 
-bool IsTemporaryName(std::string_view name) {
-  if (name.size() != 12 || !name.starts_with(kTemporaryStem) || !name.ends_with(kTemporaryExtension)) return false;
-  return std::all_of(name.begin() + 5, name.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
+constexpr std::size_t kTemporaryDigits = 3;
+
+std::string TemporaryName(std::string_view digits) {
+  return std::string(kTemporaryStem) + std::string(digits) + std::string(kTemporaryExtension);
 }
 
-std::string TemporaryName(int n) {
-  std::string digits = std::to_string(n);
-  return std::string(kTemporaryStem) + std::string(3 - digits.size(), '0') + digits + std::string(kTemporaryExtension);
+// DOS's "?" also matches no character: only three digits make a name of ours.
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryStem.size() + kTemporaryDigits + kTemporaryExtension.size()) return false;
+  const std::string_view digits = name.substr(kTemporaryStem.size(), kTemporaryDigits);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // What a copy that never ended (a crash, a killed program) left in `directory`.
 void RemoveStaleTemporaries(const std::string& directory) {
   std::vector<std::string> stale;
   dos::FindData found;
-  for (int error = dos::FindFirst(directory + "~COPY???.$$$", kFilesOnly, found); error == dos::kOk;
+  for (int error = dos::FindFirst(directory + TemporaryName("???"), kFilesOnly, found); error == dos::kOk;
        error = dos::FindNext(found))
     if (IsTemporaryName(found.name)) stale.push_back(directory + found.name);
   for (const std::string& path : stale) Discard(path);
@@ -161,7 +164,8 @@ std::string FreeTemporary(const std::string& directory) {
   std::string path;
   dos::FindData found;
   for (int n = 0; n < 1000; ++n) {
-    path = directory + TemporaryName(n);
+    const std::string number = std::to_string(n);
+    path = directory + TemporaryName(std::string(kTemporaryDigits - number.size(), '0') + number);
     if (dos::FindFirst(path, kEveryEntry, found) != dos::kOk) break;
   }
   return path;
@@ -243,8 +247,9 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
   SetProgressSource(source);
   SetProgressTarget(target);
   Written written = WriteWhole(in, out, temporary);
-  if (written == Written::kDiskFull && replacing) written = OverwriteInPlace(in, target);
-  else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary, target))) {
+  if (written == Written::kDiskFull && replacing) {
+    written = OverwriteInPlace(in, target);
+  } else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary, target))) {
     Discard(temporary);
     written = Written::kFailed;
   }
