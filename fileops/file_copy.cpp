@@ -127,25 +127,27 @@ Written WriteWhole(SourceFile& in, OpenFile& out, const std::string& path) {
     ShowDosError(dos::Erase(path));  // a part-written file must not pass for a copy
     return written;
   }
-  // A new file is archive only already.
-  if (in.attributes != dos::kArchive) dos::SetAttributes(path, in.attributes);
+  dos::SetAttributes(path, in.attributes);
   return Written::kWhole;
 }
 
-// The new content is written beside the target under a name of this form and takes the
-// target's place only when whole.
+// The new content is written beside the target under a name of this form, hidden and
+// system until it is whole, and only then takes the target's place.
 constexpr std::string_view kTemporaryStem = "~COPY";
 constexpr std::string_view kTemporaryExtension = ".$$$";
-
 constexpr std::size_t kTemporaryDigits = 3;
+constexpr std::uint8_t kTemporaryMark = dos::kHidden | dos::kSystem;
 
 std::string TemporaryName(std::string_view digits) {
   return std::string(kTemporaryStem) + std::string(digits) + std::string(kTemporaryExtension);
 }
 
-// DOS's "?" also matches no character: only three digits make a name of ours.
-bool IsTemporaryName(std::string_view name) {
+// DOS's "?" also matches no character: only three digits and the mark make a file of ours,
+// so that a user's file of such a name stays.
+bool IsTemporary(const dos::FindData& found) {
+  const std::string_view name = found.name;
   if (name.size() != kTemporaryStem.size() + kTemporaryDigits + kTemporaryExtension.size()) return false;
+  if ((found.attr & kTemporaryMark) != kTemporaryMark) return false;
   const std::string_view digits = name.substr(kTemporaryStem.size(), kTemporaryDigits);
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -156,7 +158,7 @@ void RemoveStaleTemporaries(const std::string& directory) {
   dos::FindData found;
   for (int error = dos::FindFirst(directory + TemporaryName("???"), kFilesOnly, found); error == dos::kOk;
        error = dos::FindNext(found))
-    if (IsTemporaryName(found.name)) stale.push_back(directory + found.name);
+    if (IsTemporary(found)) stale.push_back(directory + found.name);
   for (const std::string& path : stale) Discard(path);
 }
 
@@ -235,7 +237,7 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
   }
   const std::string temporary = FreeTemporary(directory);
   OpenFile out;
-  if (IsDirectoryEntry(target) || dos::Create(temporary, 0, out.Handle()) != dos::kOk) {
+  if (IsDirectoryEntry(target) || dos::Create(temporary, kTemporaryMark, out.Handle()) != dos::kOk) {
     TellNotCreated();
     return false;
   }
