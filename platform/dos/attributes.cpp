@@ -201,6 +201,13 @@ std::uint8_t GetAttributes(std::string_view path) {
   return info.attr;
 }
 
+bool IsLink(std::string_view path) {
+  Location where;
+  EntryInfo info;
+  return Locate(path, Last::MustBeName, where) == kOk && where.exists && !where.isRoot() &&
+         ReadEntryInfo(where, info, Stored::Skip) && info.isLink;
+}
+
 int SetAttributes(std::string_view path, std::uint8_t attr) {
   lastAttributeError = SetAttributesOf(path, attr);
   return lastAttributeError;

@@ -120,6 +120,8 @@ int Close(Handle handle);
 std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
 int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
 int LastAttributeError();                             // the indicator, 0 after success
+// Whether the entry is a link on the host, which DOS otherwise shows as what it names.
+bool IsLink(std::string_view path);
 
 // --- Names and directories ---
 int Rename(std::string_view from, std::string_view to);  // same drive only
