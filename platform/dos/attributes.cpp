@@ -107,9 +107,11 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
   struct stat st {};
   if (::fstat(entry.get(), &st) != 0) return ErrorFromErrno(errno);
   if (S_ISLNK(st.st_mode)) return kAccessDenied;
-  if (S_ISDIR(st.st_mode)) return SetDirectoryAttributes(ProcPath(entry.get()), where.hostName(), attr & ~kDirectory);
+  const std::string self = ProcPath(entry.get());
+  if (S_ISDIR(st.st_mode))
+    return SetDirectoryAttributes(self, where.hostName(), attr & ~kDirectory);
   if (attr & kDirectory) return kAccessDenied;
-  return SetFileAttributes(ProcPath(entry.get()), where.hostName(), attr);
+  return SetFileAttributes(self, where.hostName(), attr);
 }
 
 }  // namespace

@@ -78,12 +78,14 @@ int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mod
   Descriptor root(::open(where.driveConfig->root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!root) return -1;
   const fs::path relative = belowRoot.empty() ? fs::path(".") : belowRoot;
-  if (KernelResolves(root.get())) return OpenResolvedBeneath(root.get(), relative.c_str(), flags, mode);
+  if (KernelResolves(root.get()))
+    return OpenResolvedBeneath(root.get(), relative.c_str(), flags, mode);
   return OpenByWalking(root.get(), relative, flags, mode);
 }
 
 int OpenParentBeneath(const Location& where, Descriptor& dir) {
-  dir = Descriptor(OpenBeneath(where, where.belowRoot.parent_path(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  dir = Descriptor(OpenBeneath(where, where.belowRoot.parent_path(), flags));
   return dir ? kOk : BeneathError(errno, kPathNotFound);
 }
 

@@ -2,6 +2,13 @@
 // Every path and name crossing this interface is ANSI (Windows-1252); the layer
 // converts to OEM (code page 850) inside and back on the way out. Every call returns a
 // DOS error number (0 = success) unless said otherwise.
+//
+// A change (create, write, truncate, erase, rename, md, rd, attributes, times) only ever
+// lands beneath its drive's root: what it changes is opened again from the root's
+// descriptor (beneath.cpp), so that no link, not even one that another process swaps in
+// for a directory in the middle of a walk, leads it out. Reading still goes through the
+// links a user placed; an attribute change never follows a link, and a time is set only
+// through a handle opened inside the drive.
 #pragma once
 
 #include <cstdint>

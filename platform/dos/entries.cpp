@@ -30,11 +30,11 @@ int Rename(std::string_view from, std::string_view to) {
   Descriptor sourceDir, targetDir;
   if (int error = OpenParentBeneath(source, sourceDir)) return error;
   if (int error = OpenParentBeneath(target, targetDir)) return error;
-  if (::renameat(sourceDir.get(), source.hostName(), targetDir.get(), target.hostName()) != 0)
+  if (::renameat(sourceDir.get(), source.hostName().c_str(), targetDir.get(),
+                 target.hostName().c_str()) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
-  NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
-            target.host.filename().native());
+  NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName());
   return kOk;
 }
 
@@ -50,7 +50,7 @@ int Erase(std::string_view path) {
   if (!info.isLink && (info.isDirectory || (info.attr & kReadOnly))) return kAccessDenied;
   Descriptor parent;
   if (int error = OpenParentBeneath(where, parent)) return error;
-  if (::unlinkat(parent.get(), where.hostName(), 0) != 0) return ErrorFromErrno(errno);
+  if (::unlinkat(parent.get(), where.hostName().c_str(), 0) != 0) return ErrorFromErrno(errno);
   if (!info.isLink) NoteGrowth(where.drive, -info.size);
   NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
@@ -63,9 +63,9 @@ int MakeDirectory(std::string_view path) {
   if (int error = WritableDrive(where)) return error;
   Descriptor parent;
   if (int error = OpenParentBeneath(where, parent)) return error;
-  if (::mkdirat(parent.get(), where.hostName(), 0777) != 0) return ErrorFromErrno(errno, kPathNotFound);
-  NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
-            where.host.filename().native());
+  if (::mkdirat(parent.get(), where.hostName().c_str(), 0777) != 0)
+    return ErrorFromErrno(errno, kPathNotFound);
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
   return kOk;
 }
 
@@ -82,7 +82,8 @@ int RemoveDirectory(std::string_view path) {
   if (!info.isDirectory) return kPathNotFound;
   Descriptor parent;
   if (int error = OpenParentBeneath(where, parent)) return error;
-  if (::unlinkat(parent.get(), where.hostName(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, kPathNotFound);
+  if (::unlinkat(parent.get(), where.hostName().c_str(), AT_REMOVEDIR) != 0)
+    return ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
 }

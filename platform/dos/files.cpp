@@ -189,8 +189,7 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   NoteGrowth(where.drive, -old.size);
   if (HasProgramExtension(where.givenLast)) MakeExecutable(fd);
   if (!where.exists)
-    NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
-              where.host.filename().native());
+    NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
   WriteStoredAttributes(ProcPath(fd), attr | kArchive, false);
   if (attr & kReadOnly) {
     struct stat st {};

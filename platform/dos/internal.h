@@ -78,8 +78,7 @@ struct Location {
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
-  const char* hostName() const { return host.filename().c_str(); }
-  fs::path parentBelowRoot() const { return belowRoot.parent_path(); }
+  std::string hostName() const { return host.filename().native(); }
 };
 enum class Last { MustBeName, MayBeNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
@@ -134,9 +133,6 @@ struct EntryInfo {
 enum class Stored { Read, Skip };
 bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
                    Stored stored = Stored::Read, const struct stat* known = nullptr);
-inline bool ReadEntryInfo(const fs::path& host, EntryInfo& info) {
-  return ReadEntryInfo(host, host.filename().native(), info);
-}
 bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
