@@ -2,6 +2,13 @@
 // Every path and name crossing this interface is ANSI (Windows-1252); the layer
 // converts to OEM (code page 850) inside and back on the way out. Every call returns a
 // DOS error number (0 = success) unless said otherwise.
+//
+// A change (create, write, truncate, erase, rename, md, rd, attributes, times) only ever
+// lands beneath its drive's root: what it changes is opened again from the root's
+// descriptor (beneath.cpp), so that no link, not even one that another process swaps in
+// for a directory in the middle of a walk, leads it out. Reading still goes through the
+// links a user placed; an attribute change never follows a link, and a time is set only
+// through a handle opened inside the drive.
 #pragma once
 
 #include <cstdint>
@@ -124,6 +131,8 @@ int Close(Handle handle);
 std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
 int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
 int LastAttributeError();                             // the indicator, 0 after success
+// Whether the entry is a link on the host, which DOS otherwise shows as what it names.
+bool IsLink(std::string_view path);
 
 // --- Names and directories ---
 int Rename(std::string_view from, std::string_view to);  // same drive only

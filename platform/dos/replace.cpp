@@ -1,6 +1,6 @@
 // Putting a finished file in the place of another in one step, so that the name always
 // holds one of the two whole.
-#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,18 +10,6 @@
 namespace tandor::dos {
 using namespace detail;
 
-namespace {
-
-// As for a file created under such a name: the extension is what makes a program.
-void MakeExecutable(const fs::path& host) {
-  struct stat st {};
-  if (::stat(host.c_str(), &st) != 0) return;
-  mode_t exec = (st.st_mode & S_IRUSR ? S_IXUSR : 0) | (st.st_mode & S_IRGRP ? S_IXGRP : 0) |
-                (st.st_mode & S_IROTH ? S_IXOTH : 0);
-  ::chmod(host.c_str(), (st.st_mode | exec) & 07777);
-}
-
-}  // namespace
 
 int ReplaceFile(std::string_view from, std::string_view to) {
   Location source, target;
@@ -36,9 +24,17 @@ int ReplaceFile(std::string_view from, std::string_view to) {
     if (!ReadEntryInfo(target, old, Stored::Skip)) return kFileNotFound;
     if (old.isDirectory || old.linkToDirectory) return kAccessDenied;
   }
-  if (::rename(source.host.c_str(), target.host.c_str()) != 0)
+  Descriptor sourceDir, targetDir;
+  if (int error = OpenParentBeneath(source, sourceDir)) return error;
+  if (int error = OpenParentBeneath(target, targetDir)) return error;
+  if (HasProgramExtension(target.givenLast)) {
+    // As for a file created under such a name: the extension is what makes a program.
+    Descriptor file(OpenBeneath(source, source.belowRoot, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() >= 0) MakeExecutable(file.get());
+  }
+  if (::renameat(sourceDir.get(), source.hostName().c_str(), targetDir.get(),
+                 target.hostName().c_str()) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
-  if (HasProgramExtension(target.givenLast)) MakeExecutable(target.host);
   // A link goes, whatever it points to; what it points to stays.
   if (target.exists && !old.isLink) NoteGrowth(target.drive, -old.size);
   NoteRemoved(source.parentHost, source.listingSerial, source.dosName());

@@ -45,7 +45,6 @@ void Crash() { std::raise(SIGKILL); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  cancel_at_step::atChosenStep = kSourceGrows ? GrowSource : Crash;
   cancel_at_step::Operation copy{
       {wtndr::CopyDialog()},
       [] {
@@ -59,6 +58,7 @@ int main(int argc, char** argv) {
         wtndr::PanelState& panel = wtndr::ActivePanel();
         for (int i = 2; i <= panel.count; ++i) panel.entries[i]->marked = 1;
         wtndr::CopyCommand();
-      }};
+      },
+      kSourceGrows ? GrowSource : Crash};
   return cancel_at_step::Run(argc, argv, std::move(copy), [] { wtndr::confirmCommands = false; });
 }
