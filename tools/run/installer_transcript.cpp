@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "setup/install_copy.h"
+
 namespace tandor::run {
 
 namespace {
@@ -41,23 +43,34 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
+// A copy shows its file names only once source and target are open, so a box of its
+// first checks still comes under "erstelle wtndr.INI"; only the DOS error box comes from
+// writing wtndr.INI itself.
+InstallStage StageOfFailure(InstallStage shown, const std::string& caption) {
+  if (shown == InstallStage::Settings && caption != wtsetup::kInternalErrorCaption) return InstallStage::Files;
+  return shown;
+}
+
 }  // namespace
 
 InstallerOutcome ReadInstallerTranscript(std::istream& transcript, int status) {
   InstallerOutcome outcome;
+  InstallStage shown = InstallStage::Checks;
   std::string lastLine;
   bool succeeded = false;
   for (std::string line; std::getline(transcript, line);) {
     if (!line.empty()) lastLine = line;
     if (line.starts_with(kProgressLine)) {
-      outcome.stage = line == kWritingSettings ? InstallStage::Settings : InstallStage::Files;
+      shown = line == kWritingSettings ? InstallStage::Settings : InstallStage::Files;
     } else if (line.starts_with("msgbox ")) {
       auto strings = QuotedStrings(line);
       if (strings.size() < 2) continue;
-      if (strings[1] == kSucceeded)
+      if (strings[1] == kSucceeded) {
         succeeded = true;
-      else if (outcome.failure.empty() && strings[0] != kFatalCaption)
+      } else if (outcome.failure.empty() && strings[0] != kFatalCaption) {
         outcome.failure = OneLine(strings[1]);
+        outcome.stage = StageOfFailure(shown, strings[0]);
+      }
     }
   }
   outcome.succeeded = succeeded && status == 0;
