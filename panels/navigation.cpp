@@ -55,6 +55,7 @@ void ShowFirstPage(PanelState& panel) {
 
 void MoveThumb(int p) {
   PanelState& panel = ActivePanel();
+  p = std::clamp(p, 1, std::max<int>(1, panel.count));  // a position past the list is its end
   const int q = user::GetScrollPos(scrollBar);
   user::SetScrollPos(scrollBar, p);
   if (p == q) return;

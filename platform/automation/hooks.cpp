@@ -16,6 +16,11 @@ std::function<void()>& Panels() {
   return dump;
 }
 
+std::function<bool(int)>& TestCommands() {
+  static std::function<bool(int)> isTestCommand;
+  return isTestCommand;
+}
+
 }  // namespace
 
 void PushDialog(DialogInspector* dialog) {
@@ -39,5 +44,8 @@ DialogInspector* TopModalDialog() {
 
 void SetPanelsDump(std::function<void()> dump) { Panels() = std::move(dump); }
 const std::function<void()>& PanelsDump() { return Panels(); }
+
+void SetTestCommands(std::function<bool(int)> isTestCommand) { TestCommands() = std::move(isTestCommand); }
+bool IsTestCommand(int id) { return TestCommands() && TestCommands()(id); }
 
 }  // namespace tandor::automation

@@ -37,4 +37,11 @@ DialogInspector* TopModalDialog();
 void SetPanelsDump(std::function<void()> dump);
 const std::function<void()>& PanelsDump();
 
+// A test program's commands that stand for no person's choice but for what happens
+// around the program (a drive that goes away, the next step of an operation): a script's
+// `command` with such an id reaches the main window even while a modal window has
+// disabled it. The programs themselves name none.
+void SetTestCommands(std::function<bool(int id)> isTestCommand);
+bool IsTestCommand(int id);
+
 }  // namespace tandor::automation

@@ -1,5 +1,5 @@
 // The transcript lines of the window system and the dialog layer, each in its one format
-// (automation.md). The other layers write theirs with Record() and Quote().
+// (docs/automation.md). The other layers write theirs with Record() and Quote().
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// Scripts: one command a line (automation.md). A line is parsed when its turn comes,
+// Scripts: one command a line (docs/automation.md). A line is parsed when its turn comes,
 // so a run stops at the first bad line after doing everything before it.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The transcript: what a person would have seen and heard, one event a line, written
-// as it happens and flushed at once (see automation.md for the line formats).
+// as it happens and flushed at once (see docs/automation.md for the line formats).
 #pragma once
 
 #include <string>

@@ -152,4 +152,13 @@ int FcbCreate(const ExtendedFcb& fcb);                              // creates a
 // after switching machines.
 void Reset();
 
+// --- Identity and replacement ---
+// Whether two existing paths name one host file (after following links), so that writing
+// one would change the other.
+bool SameHostFile(std::string_view a, std::string_view b);
+// Renames the file `from` to `to` (same drive), putting it in the place of an existing
+// file `to` in one step, whatever that file's attributes: `to` names either its old
+// content or `from`'s, never neither. A link `to` is replaced, not what it points to.
+int ReplaceFile(std::string_view from, std::string_view to);
+
 }  // namespace tandor::dos

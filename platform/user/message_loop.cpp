@@ -156,15 +156,9 @@ WindowHandle KeyTarget() {
   return Find(state.active) ? state.active : WindowHandle{};
 }
 
-bool AcceptsInput(WindowHandle w) {
-  for (WindowRecord* r = Find(w); r; r = r->IsChild() ? Find(r->parent) : nullptr)
-    if (!r->enabled || !r->visible) return false;
-  return Find(w) != nullptr;
-}
-
 void PostKey(const display::HostInput& input, bool down) {
   WindowHandle target = KeyTarget();
-  if (!target || !AcceptsInput(target)) return;
+  if (!TakesInput(target)) return;
   bool sys = input.alt || input.key == key::kF10;
   MessageId id = down ? (sys ? msg::kSysKeyDown : msg::kKeyDown) : (sys ? msg::kSysKeyUp : msg::kKeyUp);
   LParam flags = 1;
@@ -176,7 +170,7 @@ void PostKey(const display::HostInput& input, bool down) {
 
 void PostText(std::string_view utf8) {
   WindowHandle target = KeyTarget();
-  if (!target || !AcceptsInput(target)) return;
+  if (!TakesInput(target)) return;
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t cp = text::DecodeUtf8(utf8, pos);
     int byte = text::ByteForCodePoint(text::CodePage::Ansi, cp);
@@ -240,7 +234,7 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
 void Press(int button, std::uint32_t time) {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
-  if (!target || !AcceptsInput(target)) return;
+  if (!TakesInput(target)) return;
   WindowHandle top = GetTopLevel(target);
   if (TheState().active != top) SetActiveWindow(top);
   MessageId id = ButtonMessage(button, true);
@@ -260,7 +254,7 @@ void Press(int button, std::uint32_t time) {
 void Release(int button) {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
-  if (!target || !AcceptsInput(target)) return;
+  if (!TakesInput(target)) return;
   if (target == GetTopLevel(target) && !Find(TheState().capture) &&
       !internal::ClientScreenRect(*Find(target)).Contains(loop.mouse))
     return;
@@ -270,7 +264,7 @@ void Release(int button) {
 void Move() {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
-  if (!target || !AcceptsInput(target)) return;
+  if (!TakesInput(target)) return;
   if (!loop.queue.empty() && loop.queue.back().id == msg::kMouseMove && loop.queue.back().window == target)
     loop.queue.pop_back();  // moves are merged, as a person cannot tell
   PostMouse(target, msg::kMouseMove);
@@ -346,6 +340,12 @@ int CharacterOf(int vk, bool shift, bool ctrl) {
 }  // namespace
 
 void internal::ForgetPress() { TheLoop().pressUsed = true; }
+
+bool TakesInput(WindowHandle w) {
+  for (WindowRecord* r = Find(w); r; r = r->IsChild() ? Find(r->parent) : nullptr)
+    if (!r->enabled || !r->visible) return false;
+  return Find(w) != nullptr;
+}
 
 std::uint32_t TickCount() {
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

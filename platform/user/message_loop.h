@@ -66,6 +66,11 @@ void SetInputSource(InputSource* source);
 constexpr int kWaitPollMs = 50;
 void PollWhileWaiting(std::function<void()> poll);
 
+// Whether a person's input can reach `w`: it and its parents are shown and enabled. A
+// window disabled behind a modal dialog or message box takes nothing, neither from the
+// host nor from a script.
+bool TakesInput(WindowHandle w);
+
 // Host input from a display, as a person made it: turned into messages for the window
 // under the mouse, the capture or the focus; presses become double-clicks by the class
 // style, the time and the distance.

@@ -1,5 +1,6 @@
 #include "platform/user/program.h"
 
+#include "platform/automation/hooks.h"
 #include "platform/automation/png.h"
 #include "platform/automation/records.h"
 #include "platform/automation/run.h"
@@ -80,9 +81,12 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
     return true;
   }
 
+  // A menu command reaches the main window only when a person could choose it there.
   bool MenuCommand(int id) override {
     WindowHandle main = GetMainWindow();
-    return main && PostMessage(main, msg::kCommand, CommandWParam(id), 0);
+    if (!main) return false;
+    if (TakesInput(main) || automation::IsTestCommand(id)) PostMessage(main, msg::kCommand, CommandWParam(id), 0);
+    return true;
   }
 
   bool Scroll(automation::CommandKind kind, int position) override {

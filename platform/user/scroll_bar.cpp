@@ -197,10 +197,12 @@ int GetScrollPos(WindowHandle w) {
 }
 
 void ScrollBarAction(WindowHandle w, ScrollCode code, int position) {
-  if (!Find(w)) return;
+  Bar* bar = Find(w);
+  if (!bar || !TakesInput(w)) return;
   WindowHandle parent = GetParent(w);
   auto post = [&](ScrollCode c, int p) { PostMessage(parent, msg::kVScroll, static_cast<WParam>(c), ScrollLParam(p, w)); };
   if (code == kScrollThumbPosition || code == kScrollThumbTrack) {
+    position = std::clamp(position, bar->min, bar->max);  // a drag never leaves the track
     post(kScrollThumbTrack, position);
     if (code == kScrollThumbPosition) post(kScrollThumbPosition, position);
   } else {

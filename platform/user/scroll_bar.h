@@ -15,8 +15,9 @@ void GetScrollRange(WindowHandle bar, int& min, int& max);
 int SetScrollPos(WindowHandle bar, int position, bool redraw = true);
 int GetScrollPos(WindowHandle bar);
 
-// What a click on a part of the bar, or a drag of its thumb to `position` and its release,
-// makes the parent get: the mouse's notifications, posted (scripts use it).
+// What a click on a part of the bar, or a drag of its thumb to `position` (kept within the
+// range) and its release, makes the parent get: the mouse's notifications, posted (scripts
+// use it). A bar that takes no input, as behind a modal dialog, notifies nothing.
 void ScrollBarAction(WindowHandle bar, ScrollCode code, int position = 0);
 
 // The first scroll bar among the children of `w` (the main window's, for scripts).

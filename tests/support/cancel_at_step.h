@@ -1,7 +1,8 @@
 // A small test program round one long operation of the file manager: the progress
 // window's cancel arrives at a chosen step, as a click would. When the operation's first
 // dialog closes, ticks are posted to the main window; the operation lets one message
-// through per step, and the tick of step N presses the progress window's cancel.
+// through per step, and the tick of step N presses the progress window's cancel (or does
+// what `atChosenStep` says).
 //   command 1000 + N   the operation with the cancel at step N (0: none)
 //   dump panels        the panels as the file manager's scripts see them
 #pragma once
@@ -56,9 +57,15 @@ inline void RegisterWithTickStarter(std::vector<user::DialogTemplate> dialogs) {
   user::RegisterDialogTemplates(dialogs);
 }
 
+inline void PressCancel() {
+  user::SendMessage(user::GetActiveWindow(), user::msg::kCommand, user::CommandWParam(2), 0);
+}
+
+// What happens at the chosen step; a test program may put something else there.
+inline void (*atChosenStep)() = PressCancel;
+
 inline void Tick() {
-  if (--cancelAtStep == 0)
-    user::SendMessage(user::GetActiveWindow(), user::msg::kCommand, user::CommandWParam(2), 0);
+  if (--cancelAtStep == 0) atChosenStep();
 }
 
 class TestWindow : public framework::Window {

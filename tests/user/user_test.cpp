@@ -281,6 +281,18 @@ TEST_F(Windows, ScrollBarNotifiesItsParent) {
   Pump();
   EXPECT_EQ(codes(), (P{{kScrollThumbTrack, 280}, {kScrollThumbPosition, 280}, {kScrollEnd, 0}}));
   EXPECT_EQ(FindScrollBar(w), bar);
+  // A scripted drag ends within the range, as the mouse's does; behind a modal window,
+  // where the parent is disabled, the bar tells nothing.
+  SetScrollRange(bar, 1, 30);
+  seen.clear();
+  ScrollBarAction(bar, kScrollThumbPosition, 65535);
+  ScrollBarAction(bar, kScrollThumbPosition, -5);
+  EnableWindow(w, false);
+  ScrollBarAction(bar, kScrollThumbPosition, 12);
+  ScrollBarAction(bar, kScrollLineDown);
+  Pump();
+  EXPECT_EQ(codes(), (P{{kScrollThumbTrack, 30}, {kScrollThumbPosition, 30}, {kScrollEnd, 0},
+                        {kScrollThumbTrack, 1}, {kScrollThumbPosition, 1}, {kScrollEnd, 0}}));
 }
 
 TEST_F(Windows, ActivationFocusAndDestroyOrder) {

@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     user::RegisterControlClasses();
     wtndr::AllocateEntryRecords();
     automation::SetPanelsDump(wtndr::DumpPanels);
+    // A drive goes away while the drive dialog is open.
+    automation::SetTestCommands([](int id) { return id >= kDropDriveBase && id < kDropDriveBase + 26; });
     DriveTestApplication app;
     return app.Run();
   });

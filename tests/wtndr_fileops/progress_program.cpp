@@ -11,6 +11,7 @@
 
 #include "fileops/dos_error.h"
 #include "fileops/progress.h"
+#include "platform/automation/hooks.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
 #include "platform/user/message_loop.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
   return user::RunProgram(argc, argv, "PROGRESS", [] {
     wtndr::SetUpProgress(user::CommandLineTail() == "ohne" ? wtndr::ProgressVariant::WithoutSound
                                                             : wtndr::ProgressVariant::WithSound);
+    // Each command is a step of an operation, taken while the progress window or a DOS
+    // error box has the main window disabled.
+    automation::SetTestCommands([](int) { return true; });
     ProgressTestApplication app;
     return app.Run();
   });
