@@ -70,8 +70,8 @@ std::optional<DriveOption> ParseDriveOption(std::string_view value, std::string&
     return std::nullopt;
   }
   option.folder = fs::absolute(folder).lexically_normal();
-  if (option.folder.has_filename() == false && option.folder != option.folder.root_path())
-    option.folder = option.folder.parent_path();
+  if (option.folder.filename().empty() && option.folder != option.folder.root_path())
+    option.folder = option.folder.parent_path();  // "FOLDER/" names FOLDER
   return option;
 }
 

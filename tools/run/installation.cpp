@@ -47,7 +47,9 @@ class DistributionDisk {
     disk.root = fs::absolute(dist).lexically_normal();
     disk.label = kDistributionLabel;
     disk.readOnly = true;
-    machine::WriteDriveSection(folder_, kDistributionDrive, machine::DriveSectionBody(disk));
+    const std::string section = machine::DriveSectionBody(disk);
+    if (before_ == section) before_.reset();  // left by a run that was ended half-way
+    machine::WriteDriveSection(folder_, kDistributionDrive, section);
     machine::UseFolder(folder_);
   }
   ~DistributionDisk() {
