@@ -9,10 +9,12 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "frame/configuration.h"
 #include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
@@ -78,6 +80,26 @@ std::vector<wtsetup::InstallFile> InstalledFiles() {
 }
 
 std::string SettingsFile() { return shell::WindowsDirectory() + "\\wtndr.INI"; }
+std::string KeptSettingsFile() { return shell::WindowsDirectory() + "\\WTNDR.OLD"; }
+
+bool IsFreshSettings(const fs::path& settings) {
+  std::string fresh;
+  for (const std::string& line : wtndr::InitialConfigurationLines(InstallDirectory())) fresh += line + "\r\n";
+  std::ifstream in(settings, std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return content == fresh;
+}
+
+// The installer writes a fresh wtndr.INI; the person's settings of the installation
+// before stay beside it (one that an attempt which failed left fresh holds none).
+void KeepSettings() {
+  auto settings = dos::HostPath(SettingsFile()), kept = dos::HostPath(KeptSettingsFile());
+  std::error_code error;
+  if (!settings || !kept || !fs::is_regular_file(*settings, error) || IsFreshSettings(*settings)) return;
+  if (fs::copy_file(*settings, *kept, fs::copy_options::overwrite_existing, error))
+    std::cout << "The settings of the installation before are kept in " << text::AnsiToUtf8(KeptSettingsFile())
+              << "\n";
+}
 
 bool SameFile(const std::string& source, const std::string& target) {
   dos::FindData a, b;
@@ -259,6 +281,7 @@ bool EnsureInstalled(const fs::path& dist) {
     std::cerr << "tandor-run: cannot make a temporary folder\n";
     return false;
   }
+  KeepSettings();
   const InstallerOutcome outcome = RunInstaller(work);
   if (!outcome.succeeded) {
     TellFailure(outcome, work);
