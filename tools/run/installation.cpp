@@ -90,15 +90,32 @@ bool IsFreshSettings(const fs::path& settings) {
   return content == fresh;
 }
 
-// The installer writes a fresh wtndr.INI; the person's settings of the installation
-// before stay beside it (one that an attempt which failed left fresh holds none).
-void KeepSettings() {
+// The installer writes a fresh wtndr.INI; a newer build must not cost the person their
+// settings. They wait in WTNDR.OLD while the installer runs (a fresh file that a failed
+// attempt left holds none) and go back in place once it has succeeded.
+void SetSettingsAside() {
   auto settings = dos::HostPath(SettingsFile()), kept = dos::HostPath(KeptSettingsFile());
   std::error_code error;
   if (!settings || !kept || !fs::is_regular_file(*settings, error) || IsFreshSettings(*settings)) return;
-  if (fs::copy_file(*settings, *kept, fs::copy_options::overwrite_existing, error))
-    std::cout << "The settings of the installation before are kept in " << text::AnsiToUtf8(KeptSettingsFile())
+  fs::copy_file(*settings, *kept, fs::copy_options::overwrite_existing, error);
+}
+
+void PutSettingsBack() {
+  auto settings = dos::HostPath(SettingsFile()), kept = dos::HostPath(KeptSettingsFile());
+  std::error_code error;
+  if (!settings || !kept || !fs::is_regular_file(*kept, error)) return;
+  fs::path next = *settings;
+  next += ".new";
+  if (!fs::copy_file(*kept, next, fs::copy_options::overwrite_existing, error)) return;
+  fs::rename(next, *settings, error);
+  if (error) {
+    fs::remove(next, error);
+    std::cout << "Your settings of the installation before are in " << text::AnsiToUtf8(KeptSettingsFile())
               << "\n";
+    return;
+  }
+  fs::remove(*kept, error);
+  std::cout << "Your settings of the installation before are kept.\n";
 }
 
 bool SameFile(const std::string& source, const std::string& target) {
@@ -281,13 +298,14 @@ bool EnsureInstalled(const fs::path& dist) {
     std::cerr << "tandor-run: cannot make a temporary folder\n";
     return false;
   }
-  KeepSettings();
+  SetSettingsAside();
   const InstallerOutcome outcome = RunInstaller(work);
   if (!outcome.succeeded) {
     TellFailure(outcome, work);
     return false;
   }
   for (const auto& warning : outcome.warnings) std::cout << "The installer said: " << warning << "\n";
+  PutSettingsBack();
   std::cout << "Installed.\n";
   return true;
 }
