@@ -43,6 +43,7 @@ struct HostInput {
   int key = 0;           // virtual key (KeyDown/KeyUp)
   bool shift = false, ctrl = false, alt = false;
   bool printable = false;  // KeyDown whose character arrives as a separate Text input
+  bool repeat = false;     // KeyDown of a key held down
   std::string text;      // Text: UTF-8
   int x = 0, y = 0;      // mouse position
   int button = 0;        // 0 left, 1 right

@@ -170,6 +170,7 @@ void PostKey(const display::HostInput& input, bool down) {
   LParam flags = 1;
   if (input.alt) flags |= kKeyAltHeld;
   if (!down) flags |= kKeyWasDown | kKeyReleased;
+  if (input.repeat) flags |= kKeyWasDown;
   if (input.printable) flags |= kKeyTextSeparate;
   PostMessage(target, id, static_cast<WParam>(input.key), flags);
 }
