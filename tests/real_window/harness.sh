@@ -6,6 +6,7 @@
 #   rw_machine FIXTURE                 the machine of the programs started next
 #   rw_start NAME PROGRAM [ARGS...]    start it, find its window and give it the focus
 #   rw_wait NAME LINE [COUNT]          until the transcript has LINE (COUNT times)
+#   rw_until COMMAND...                until the command succeeds
 #   rw_key / rw_keydown / rw_keyup KEY...; rw_type TEXT; rw_click NAME X Y [COUNT]
 #   rw_shot NAME FILE                  screenshot of the window as a PNG in the work folder
 #   rw_wait_colour NAME X Y RRGGBB     until the window shows that colour there
@@ -139,10 +140,7 @@ rw_ended() { # NAME STATUS
   rw_wait "$1" "exit $2"
 }
 
-# Transcript lines matching the regular expression, for checks of what must not happen.
-rw_lines() { grep -E -- "$2" "$(rw_transcript "$1")"; }
-
 rw_finish() {
-  [ $rw_failed -eq 0 ] && echo "passed" || { [ -n "${RW_KEEP:-}" ] && echo "work folder: $rw_work" >&2; }
+  [ -n "${RW_KEEP:-}" ] && echo "work folder: $rw_work" >&2
   return $rw_failed
 }
