@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ struct HostInput {
   std::string text;      // Text: UTF-8
   int x = 0, y = 0;      // mouse position
   int button = 0;        // 0 left, 1 right
+  // ButtonDown: when the host saw it, on a clock of the host's (only differences count),
+  // so that a double-click is one however late it is taken.
+  std::optional<std::uint32_t> pressTimeMs;
 };
 
 class Display {

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "platform/display/display.h"
 #include "platform/display/host_library_allocations.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
+
+#include <SDL_syswm.h>  // last: it brings in Xlib's macros
 
 namespace tandor::display {
 namespace {
@@ -75,6 +79,7 @@ class Sdl final : public Display {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
     SDL_StartTextInput();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   ~Sdl() override {
     if (cursor_) SDL_FreeCursor(cursor_);
@@ -188,6 +193,17 @@ class Sdl final : public Display {
       input.printable = true;
   }
 
+  // X tells when a button went down; the press event that SDL makes of it follows.
+  void NoteHostPressTime(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const XEvent& x = message.msg.x11.event;
+    if (message.subsystem == SDL_SYSWM_X11 && x.type == ButtonPress)
+      pressTimeMs_ = static_cast<std::uint32_t>(x.xbutton.time);
+#else
+    (void)message;
+#endif
+  }
+
   bool Translate(const SDL_Event& e, HostInput& input) {
     input = HostInput{};
     switch (e.type) {
@@ -196,6 +212,9 @@ class Sdl final : public Display {
         return true;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
+        return false;
+      case SDL_SYSWMEVENT:
+        NoteHostPressTime(*e.syswm.msg);
         return false;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -219,6 +238,7 @@ class Sdl final : public Display {
         input.x = e.button.x / scale_;
         input.y = e.button.y / scale_;
         SetModifiers(modifiers_, input);
+        input.pressTimeMs = std::exchange(pressTimeMs_, std::nullopt);
         return true;
       case SDL_MOUSEMOTION:
         input.kind = InputKind::Motion;
@@ -237,6 +257,7 @@ class Sdl final : public Display {
   SDL_Texture* texture_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
   SDL_Keymod modifiers_ = KMOD_NONE;  // as of the last key event taken
+  std::optional<std::uint32_t> pressTimeMs_;
   Clock::time_point lastFrame_{};
   Clock::time_point lastPoll_{};
 };

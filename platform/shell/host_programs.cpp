@@ -21,7 +21,8 @@ constexpr const char* kGraphicalEditors[] = {"gedit", "gnome-text-editor", "mous
 template <typename T>
 bool ReadAt(std::ifstream& file, std::uint64_t offset, T* into, std::size_t count) {
   file.seekg(static_cast<std::streamoff>(offset));
-  return static_cast<bool>(file.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count * sizeof(T))));
+  auto bytes = static_cast<std::streamsize>(count * sizeof(T));
+  return static_cast<bool>(file.read(reinterpret_cast<char*>(into), bytes));
 }
 
 // The names of an ELF file's sections; empty for anything else. Sizes are checked, as

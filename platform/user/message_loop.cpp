@@ -304,7 +304,7 @@ void Deliver(const display::HostInput& input) {
       unsigned bit = input.button == 0 ? kStateLeft : kStateRight;
       loop.keyState = down ? loop.keyState | bit : loop.keyState & ~bit;
       if (down)
-        Press(input.button, TickCount());
+        Press(input.button, input.pressTimeMs.value_or(TickCount()));
       else
         Release(input.button);
       break;

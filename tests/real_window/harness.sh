@@ -57,6 +57,9 @@ rw_display() {
   rw_until grep -qs "^[0-9]" "$rw_work/xvfb.display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n 1 "$rw_work/xvfb.display")
   rw_until rw_display_answers || { echo "Xvfb does not answer" >&2; exit 1; }
+  # A German keyboard types umlauts, ß and AltGr's characters with keys of its own; any
+  # other xdotool maps them onto a spare key for a moment, which a slow program misses.
+  setxkbmap de || { echo "setxkbmap de failed" >&2; exit 1; }
 }
 
 rw_setup() { # BIN: the folder of the host programs

@@ -34,19 +34,20 @@ rw_key F10
 rw_wait_colour fm "${first_bar_item[@]}" $white
 
 # Alt+V opens "&Verzeichnis" (not "&Verschieben"), A picks "&Anlegen" once; in its dialog
-# Alt+H is Help and types no "h"; the name typed with umlauts and ß is the directory made.
+# Alt+H is Help and types no "h"; the name typed with umlauts, ß and AltGr+Q ("@") is the
+# directory made.
 rw_key alt+v
 rw_wait_colour fm "${item_of_open_menu[@]}" $navy
 rw_key a
 rw_wait fm "dialog VERZANLEGENBOX owner=main"
-rw_type "Größe"
+rw_type "Größe@"
 rw_key alt+h
 rw_wait fm 'help "wtndr.hlp" 0x101 "Verzeichnis anlegen"'
 rw_shot fm make_directory.png
 rw_key Return
 rw_wait fm "dialog-end VERZANLEGENBOX 1"
 folder=$(ls "$TANDOR_MACHINE/drives/C/TEXTE" | tr '\n' ' ')
-[ "$folder" = "GRÖßE LIESMICH.TXT NOTIZEN.TXT PROG.EXE " ] || rw_fail "C:\TEXTE holds $folder"
+[ "$folder" = "GRÖßE@ LIESMICH.TXT NOTIZEN.TXT PROG.EXE " ] || rw_fail "C:\TEXTE holds $folder"
 
 # Alt+F4 asks; No keeps the program, Yes ends it.
 close_query='msgbox "Ende des Tandor 4 WIN" "\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?" style=0x0114 kind=styled owner=main'
