@@ -3,6 +3,7 @@
 // window, in a session of its own, until it ends.
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 namespace run = tandor::run;
 
 constexpr const char* kUsage =
-    "usage: tandor-run [--install-only] [--drive X:=FOLDER[,readonly][,removable]]...\n"
+    "usage: tandor-run [--install-only] [--record FILE] [--drive X:=FOLDER[,readonly][,removable]]...\n"
     "\n"
     "Sets up the default machine ($TANDOR_MACHINE, else $XDG_DATA_HOME/tandor, else\n"
     "~/.local/share/tandor) with drive C: and drive D: over your home folder, installs the\n"
@@ -34,11 +35,14 @@ constexpr const char* kUsage =
     "                  drive X: shows the host folder FOLDER (write-protected, or a\n"
     "                  removable drive); kept in machine.ini for later runs\n"
     "  --install-only  install when needed, then stop without opening a window\n"
+    "  --record FILE   record what you do in the window as a script that replays it\n"
+    "                  (the same as TANDOR_RECORD=FILE)\n"
     "  --help          print this and change nothing\n";
 
 struct Arguments {
   bool help = false;
   bool installOnly = false;
+  std::string record;
   std::vector<run::DriveOption> drives;
 };
 
@@ -51,6 +55,15 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
       arguments.help = true;
     } else if (argument == "--install-only") {
       arguments.installOnly = true;
+    } else if (argument == "--record" || argument.starts_with("--record=")) {
+      std::string_view value = argument.substr(std::string_view("--record").size());
+      if (value.empty() && ++i < argc) value = argv[i];
+      if (value.starts_with('=')) value.remove_prefix(1);
+      if (value.empty()) {
+        std::cerr << "tandor-run: --record needs a FILE\n";
+        return false;
+      }
+      arguments.record = value;
     } else if (argument == "--drive" || argument.starts_with("--drive=")) {
       std::string_view value = argument.substr(std::string_view("--drive").size());
       if (value.empty() && ++i < argc) value = argv[i];
@@ -129,5 +142,8 @@ int main(int argc, char** argv) {
     std::cerr << "tandor-run: no display to open a window on (set DISPLAY, or run under Xvfb)\n";
     return 1;
   }
+  // The file manager starts in another folder: it gets the recording's whole path.
+  if (arguments.record.empty() && std::getenv("TANDOR_RECORD")) arguments.record = std::getenv("TANDOR_RECORD");
+  if (!arguments.record.empty()) setenv("TANDOR_RECORD", fs::absolute(arguments.record).c_str(), 1);
   return RunFileManager();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/automation/replay.h"
 #include "platform/automation/transcript.h"
 
 namespace tandor::automation {
@@ -11,7 +12,10 @@ void RecordStart(std::string_view module, std::string_view args) {
   Record("start " + std::string(module) + " " + Quote(args));
 }
 
-void RecordExit(long long code) { Record("exit " + std::to_string(code)); }
+void RecordExit(long long code) {
+  Record("exit " + std::to_string(code));
+  EndReplay();
+}
 
 void RecordBeep(int value) { Record("beep " + std::to_string(value)); }
 
@@ -68,8 +72,17 @@ void RecordDumpControl(int id, std::string_view kind, std::string_view text, int
   Record(line);
 }
 
-void EndAtScriptEnd() { RecordAndEnd("script-end", 3); }
-void EndAtTimeout() { RecordAndEnd("timeout", 4); }
-void EndWithExpectFailed(std::string_view what) { RecordAndEnd("expect-failed " + Quote(what), 5); }
+void EndAtScriptEnd() {
+  EndReplay();
+  RecordAndEnd("script-end", 3);
+}
+void EndAtTimeout() {
+  EndReplay();
+  RecordAndEnd("timeout", 4);
+}
+void EndWithExpectFailed(std::string_view what) {
+  EndReplay();
+  RecordAndEnd("expect-failed " + Quote(what), 5);
+}
 
 }  // namespace tandor::automation

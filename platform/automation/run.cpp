@@ -8,6 +8,8 @@
 
 #include "platform/automation/hooks.h"
 #include "platform/automation/records.h"
+#include "platform/automation/recording.h"
+#include "platform/automation/replay.h"
 #include "platform/automation/transcript.h"
 #include "platform/text/text.h"
 
@@ -73,7 +75,8 @@ bool Execute(const Command& c, Script& script, InputActions& a) {
     case CommandKind::Click:
     case CommandKind::RightClick:
     case CommandKind::DoubleClick:
-      if (!a.Click(c.x, c.y, c.kind == CommandKind::RightClick ? 1 : 0, c.kind == CommandKind::DoubleClick))
+      if (!a.Click(c.x, c.y, c.kind == CommandKind::RightClick ? 1 : 0, c.kind == CommandKind::DoubleClick,
+                   c.screen))
         DoesNotFit(c, "there is no main window");
       return true;
     case CommandKind::Command:
@@ -118,17 +121,25 @@ bool Execute(const Command& c, Script& script, InputActions& a) {
 // Marks the host file as one of the platform's own programs (shell::IsPlatformProgram).
 [[gnu::used, gnu::section(".tandor_program")]] const char kPlatformProgramMark[] = "tandor";
 
+// The person's script, or the recording whose block a starter handed on.
+const char* ScriptPath() {
+  for (const char* name : {"TANDOR_SCRIPT", "TANDOR_REPLAY"})
+    if (const char* path = std::getenv(name); path && *path) return path;
+  return nullptr;
+}
+
 void BeginRun(std::string_view module, std::string_view ansiArgs) {
-  const char* path = std::getenv("TANDOR_SCRIPT");
-  if (path && *path) {
+  if (const char* path = ScriptPath()) {
     static Script script;
     std::string error;
-    if (!script.Load(path, error)) {
+    if (!script.Load(path, error, ProgramId())) {
       std::fprintf(stderr, "%s\n", error.c_str());
       std::exit(2);
     }
     activeScript = &script;
+    BeginReplay(script, !std::getenv("TANDOR_PROGRAM"));
   }
+  BeginRecording(module, ansiArgs);
   RecordStart(module, ansiArgs);
   if (activeScript) StartTimeLimit();
 }
@@ -137,9 +148,14 @@ Script* RunScript() { return activeScript; }
 void UseScript(Script* script) { activeScript = script; }
 
 bool FeedFromScript(Script& script, InputActions& actions) {
-  while (std::optional<Command> c = script.Next())
+  PublishProgress(script);
+  for (;;) {
+    int done = script.LastLine();
+    std::optional<Command> c = script.Next();
+    if (!c) return false;
+    AwaitOthers(script, done, c->line);
     if (Execute(*c, script, actions)) return true;
-  return false;
+  }
 }
 
 }  // namespace tandor::automation

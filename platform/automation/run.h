@@ -17,14 +17,16 @@ class InputActions {
   virtual ~InputActions() = default;
   virtual bool Key(const Command& key) = 0;
   virtual bool Type(std::string_view utf8) = 0;
-  virtual bool Click(int x, int y, int button, bool twice) = 0;  // button 0 left, 1 right
+  // button 0 left, 1 right; X, Y in the main window's client area, or on the screen.
+  virtual bool Click(int x, int y, int button, bool twice, bool screen) = 0;
   virtual bool MenuCommand(int id) = 0;
   virtual bool Scroll(CommandKind kind, int position) = 0;
   virtual bool DumpScreen(const std::filesystem::path& file) = 0;
 };
 
-// Records `start MODULE "ARGS"`; with TANDOR_SCRIPT, reads the script (an unreadable one
-// ends the run with status 2) and starts the time limit of TANDOR_TIMEOUT (default 60 s).
+// Records `start MODULE "ARGS"`; with TANDOR_SCRIPT (or TANDOR_REPLAY, a block handed on by
+// the starter), reads the script (an unreadable one ends the run with status 2) and starts
+// the time limit of TANDOR_TIMEOUT (default 60 s); with TANDOR_RECORD, starts recording.
 void BeginRun(std::string_view module, std::string_view ansiArgs);
 // The script of this run, or nullptr.
 Script* RunScript();

@@ -1,5 +1,6 @@
 #include "platform/automation/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,11 @@ bool ParseCommand(Reader& r, Command& c) {
   if (verb == "click" || verb == "rclick" || verb == "dblclick") {
     c.kind = verb == "click" ? CommandKind::Click : verb == "rclick" ? CommandKind::RightClick
                                                                      : CommandKind::DoubleClick;
+    r.SkipBlanks();
+    if (r.rest.starts_with("screen ")) {
+      c.screen = true;
+      r.Word();
+    }
     return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.End();
   }
   if (verb == "command") return c.kind = CommandKind::Command, r.Number(c.id, "a command id") && r.End();
@@ -164,9 +170,7 @@ bool ParseCommand(Reader& r, Command& c) {
   return r.Fail("unknown command \"" + verb + "\"");
 }
 
-}  // namespace
-
-int KeyByName(std::string_view name) {
+const std::map<std::string_view, int>& NamedKeys() {
   static const std::map<std::string_view, int> named = {
       {"Enter", key::kEnter},     {"Escape", key::kEscape},     {"Tab", key::kTab},
       {"Space", key::kSpace},     {"Insert", key::kInsert},     {"Delete", key::kDelete},
@@ -174,6 +178,24 @@ int KeyByName(std::string_view name) {
       {"Left", key::kLeft},       {"Right", key::kRight},       {"PageUp", key::kPageUp},
       {"PageDown", key::kPageDown}, {"Home", key::kHome},       {"End", key::kEnd},
       {"Add", key::kAdd},         {"Subtract", key::kSubtract}};
+  return named;
+}
+
+// The first word of a line, when it is a block's head `program ID …`: the ID.
+std::optional<std::string> HeadId(std::string_view line) {
+  std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || !line.substr(start).starts_with("program ")) return std::nullopt;
+  line.remove_prefix(start + 8);
+  start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::string();
+  std::size_t end = line.find_first_of(" \t\r", start);
+  return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
+}  // namespace
+
+int KeyByName(std::string_view name) {
+  const auto& named = NamedKeys();
   if (auto found = named.find(name); found != named.end()) return found->second;
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return key::Letter(name[0]);
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return key::Digit(name[0] - '0');
@@ -184,6 +206,18 @@ int KeyByName(std::string_view name) {
       return key::Function(n);
   }
   return 0;
+}
+
+std::string KeyLine(int virtualKey, bool shift, bool ctrl, bool alt) {
+  std::string name;
+  for (const auto& [n, vk] : NamedKeys())
+    if (vk == virtualKey) name = n;
+  if (virtualKey >= key::Letter('A') && virtualKey <= key::Letter('Z')) name = std::string(1, static_cast<char>('A' + virtualKey - key::Letter('A')));
+  if (virtualKey >= key::Digit(0) && virtualKey <= key::Digit(9)) name = std::string(1, static_cast<char>('0' + virtualKey - key::Digit(0)));
+  for (int n = 1; n <= 12; ++n)
+    if (virtualKey == key::Function(n)) name = "F" + std::to_string(n);
+  if (name.empty()) return "";
+  return std::string("key ") + (shift ? "Shift+" : "") + (ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + name;
 }
 
 std::optional<Command> ParseLine(std::string_view line, int number, std::string& error) {
@@ -200,7 +234,7 @@ std::optional<Command> ParseLine(std::string_view line, int number, std::string&
   return c;
 }
 
-bool Script::Load(const std::filesystem::path& path, std::string& error) {
+bool Script::Load(const std::filesystem::path& path, std::string& error, std::string self) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read the script " + path.string();
@@ -208,14 +242,21 @@ bool Script::Load(const std::filesystem::path& path, std::string& error) {
   }
   std::stringstream content;
   content << in.rdbuf();
-  LoadText(content.str(), std::filesystem::absolute(path).parent_path());
+  LoadText(content.str(), std::filesystem::absolute(path).parent_path(), std::move(self));
+  path_ = std::filesystem::absolute(path);
   return true;
 }
 
-void Script::LoadText(std::string_view text, std::filesystem::path folder) {
+void Script::LoadText(std::string_view text, std::filesystem::path folder, std::string self) {
   lines_.clear();
+  owners_.clear();
+  heads_.clear();
+  hasBlocks_ = false;
   next_ = 0;
+  lastLine_ = 0;
+  self_ = std::move(self);
   folder_ = std::move(folder);
+  path_.clear();
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
@@ -223,11 +264,48 @@ void Script::LoadText(std::string_view text, std::filesystem::path folder) {
     lines_.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
+  std::string owner = "1";
+  for (const std::string& line : lines_) {
+    std::optional<std::string> head = HeadId(line);
+    if (head) owner = *head, hasBlocks_ = true;
+    owners_.push_back(owner);
+    heads_.push_back(head.has_value());
+  }
+}
+
+bool Script::Counts(std::size_t index) const {
+  if (heads_[index]) return true;
+  std::string_view line = lines_[index];
+  std::size_t start = line.find_first_not_of(" \t\r");
+  return start != std::string_view::npos && line[start] != '#';
+}
+
+bool Script::HasBlockOf(std::string_view id) const {
+  return std::find(owners_.begin(), owners_.end(), id) != owners_.end();
+}
+
+int Script::DoneBeforeNext() const {
+  for (std::size_t i = next_; i < lines_.size(); ++i)
+    if (owners_[i] == self_ && !heads_[i] && Counts(i)) return static_cast<int>(i);
+  return static_cast<int>(lines_.size());
+}
+
+std::vector<std::pair<std::string, int>> Script::OthersBetween(int after, int before) const {
+  std::vector<std::pair<std::string, int>> others;
+  for (int n = after + 1; n < before; ++n) {
+    const std::string& owner = owners_[n - 1];
+    if (owner == self_ || !Counts(n - 1)) continue;
+    auto known = std::find_if(others.begin(), others.end(), [&](const auto& o) { return o.first == owner; });
+    if (known == others.end()) others.emplace_back(owner, n);
+    else known->second = n;
+  }
+  return others;
 }
 
 std::optional<Command> Script::Next() {
   while (next_ < lines_.size()) {
     int number = static_cast<int>(++next_);
+    if (owners_[number - 1] != self_ || heads_[number - 1]) continue;
     std::string error;
     std::optional<Command> c = ParseLine(lines_[number - 1], number, error);
     if (!error.empty()) {
@@ -235,7 +313,10 @@ std::optional<Command> Script::Next() {
       std::fflush(stderr);
       std::_Exit(2);
     }
-    if (c) return c;
+    if (c) {
+      lastLine_ = number;
+      return c;
+    }
   }
   return std::nullopt;
 }

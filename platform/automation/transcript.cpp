@@ -36,7 +36,8 @@ struct Sink {
         Open(path);
       } else {
         chosen = true;
-        file = Scripted() ? stdout : nullptr;
+        const char* script = std::getenv("TANDOR_SCRIPT");  // not a block handed on
+        file = script && *script ? stdout : nullptr;
       }
     }
     return file;
@@ -92,8 +93,9 @@ void RecordAndEnd(std::string_view line, int status) {
 }
 
 bool Scripted() {
-  const char* script = std::getenv("TANDOR_SCRIPT");
-  return script && *script;
+  for (const char* name : {"TANDOR_SCRIPT", "TANDOR_REPLAY"})
+    if (const char* script = std::getenv(name); script && *script) return true;
+  return false;
 }
 
 void SetTranscriptPath(const std::string& path) {

@@ -18,7 +18,8 @@ void Record(std::string_view line);
 // Records the line and ends the process at once with `status`, flushing nothing else.
 [[noreturn]] void RecordAndEnd(std::string_view line, int status);
 
-// True when this run is driven by a script (TANDOR_SCRIPT is set).
+// True when this run is driven by a script (TANDOR_SCRIPT, or TANDOR_REPLAY of a started
+// program).
 bool Scripted();
 
 // Where the transcript goes: TANDOR_TRANSCRIPT, else standard output when scripted,

@@ -29,8 +29,8 @@ void Framebuffer::Resize(int w, int h, Pixel fill) {
 std::string ChosenName() {
   const char* chosen = std::getenv("TANDOR_DISPLAY");
   if (chosen && *chosen) return chosen;
-  const char* script = std::getenv("TANDOR_SCRIPT");
-  if (script && *script) return "headless";
+  for (const char* name : {"TANDOR_SCRIPT", "TANDOR_REPLAY"})
+    if (const char* script = std::getenv(name); script && *script) return "headless";
   return HostDisplayNamed() ? "sdl" : "headless";
 }
 

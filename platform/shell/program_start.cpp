@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/automation/recording.h"
+#include "platform/automation/replay.h"
 #include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
@@ -227,12 +229,14 @@ bool RecordsOnly() {
 
 namespace {
 
-// Ours are replaced; the script and the transcript belong to this run alone.
+// Ours are replaced; the script and the transcript belong to this run alone. A recording
+// passes through a starter that records nothing itself.
 bool Inherited(std::string_view entry) {
   for (std::string_view name : {"TANDOR_SCRIPT=", "TANDOR_TRANSCRIPT=", "TANDOR_DOS_STATE=",
-                                "TANDOR_MODULE=", "TANDOR_MACHINE=", "TANDOR_HOME=", "TANDOR_SHOW="})
+                                "TANDOR_MODULE=", "TANDOR_MACHINE=", "TANDOR_HOME=", "TANDOR_SHOW=",
+                                "TANDOR_REPLAY=", "TANDOR_PROGRAM="})
     if (entry.starts_with(name)) return false;
-  return true;
+  return !(entry.starts_with("TANDOR_RECORD=") && automation::Recording());
 }
 
 std::vector<std::string> ChildEnvironment(const Launch& launch) {
@@ -244,6 +248,7 @@ std::vector<std::string> ChildEnvironment(const Launch& launch) {
   environment.push_back("TANDOR_HOME=" + Home().string());
   environment.push_back("TANDOR_MODULE=" + text::AnsiToUtf8(launch.modulePath));
   environment.push_back("TANDOR_SHOW=" + std::to_string(launch.showState));
+  for (std::string& variable : automation::ChildVariables()) environment.push_back(std::move(variable));
   return environment;
 }
 

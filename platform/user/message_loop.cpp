@@ -3,11 +3,14 @@
 #include "platform/user/message_loop.h"
 
 #include <chrono>
+#include <utility>
 #include <cstdlib>
 #include <deque>
 #include <vector>
 
 #include "platform/automation/records.h"
+#include "platform/automation/recording.h"
+#include "platform/automation/script.h"
 #include "platform/gdi/resources.h"
 #include "platform/shell/mouse.h"
 #include "platform/text/text.h"
@@ -44,6 +47,10 @@ struct Loop {
   bool swapped = false;
   std::chrono::steady_clock::time_point swapReadAt{};
   int pressedAs[2] = {0, 1};
+  // Recording: the input being delivered is a person's; the text of a key just recorded
+  // with its name is not typed again.
+  bool fromHost = false;
+  bool keyTypesText = false;
 };
 
 Loop& TheLoop() {
@@ -97,12 +104,17 @@ void DeliverFromHost(display::HostInput input) {
   } else if (input.kind == display::InputKind::ButtonUp) {
     input.button = loop.pressedAs[host];
   }
+  loop.fromHost = automation::Recording();
   Deliver(input);
+  loop.fromHost = false;
 }
 
+// While recording, a person's input is taken only where the program waits for it, as a
+// script's is, so that its replay meets the program at the same points.
 bool PollHost() {
   display::Display& d = display::Current();
   d.MaybePresent();
+  if (automation::Recording()) return false;
   display::HostInput input;
   bool any = false;
   while (d.Poll(input)) {
@@ -156,9 +168,20 @@ WindowHandle KeyTarget() {
   return Find(state.active) ? state.active : WindowHandle{};
 }
 
+// A printable key is recorded by its text, except the keys that programs take as keys.
+void RecordKey(const display::HostInput& input) {
+  bool named = input.key == key::kSpace || input.key == key::kAdd || input.key == key::kSubtract;
+  if (input.printable && !named) return;
+  std::string line = automation::KeyLine(input.key, input.shift, input.ctrl, input.alt);
+  if (line.empty()) return;
+  TheLoop().keyTypesText = input.printable;
+  automation::RecordInputLine(line);
+}
+
 void PostKey(const display::HostInput& input, bool down) {
   WindowHandle target = KeyTarget();
   if (!TakesInput(target)) return;
+  if (TheLoop().fromHost && down) RecordKey(input);
   bool sys = input.alt || input.key == key::kF10;
   MessageId id = down ? (sys ? msg::kSysKeyDown : msg::kKeyDown) : (sys ? msg::kSysKeyUp : msg::kKeyUp);
   LParam flags = 1;
@@ -172,12 +195,16 @@ void PostKey(const display::HostInput& input, bool down) {
 void PostText(std::string_view utf8) {
   WindowHandle target = KeyTarget();
   if (!TakesInput(target)) return;
+  std::string typed;
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t cp = text::DecodeUtf8(utf8, pos);
     int byte = text::ByteForCodePoint(text::CodePage::Ansi, cp);
     if (byte <= 0) continue;  // the ANSI set cannot hold it: refused
     PostMessage(target, msg::kChar, static_cast<WParam>(byte), 1);
+    typed += static_cast<char>(byte);
   }
+  Loop& loop = TheLoop();
+  if (loop.fromHost && !std::exchange(loop.keyTypesText, false) && !typed.empty()) automation::RecordTyped(typed);
 }
 
 MessageId ButtonMessage(int button, bool down) {
@@ -232,6 +259,22 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
   return true;
 }
 
+// Where a script's click reaches the point: the main window's client coordinates, else
+// the screen's.
+std::string ClickPosition(WindowHandle target, gdi::Point p) {
+  WindowHandle main = GetMainWindow();
+  if (!main || GetTopLevel(target) != main) return "screen " + std::to_string(p.x) + " " + std::to_string(p.y);
+  gdi::Point c = ScreenToClient(main, p);
+  return std::to_string(c.x) + " " + std::to_string(c.y);
+}
+
+void RecordPress(WindowHandle target, int button, bool again) {
+  std::string at = ClickPosition(target, TheLoop().mouse);
+  if (button == 1) automation::RecordInputLine("rclick " + at);
+  else if (again) automation::AmendClick("dblclick " + at);
+  else automation::RecordClick("click " + at);
+}
+
 void Press(int button, std::uint32_t time) {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
@@ -244,6 +287,7 @@ void Press(int button, std::uint32_t time) {
                std::abs(loop.mouse.x - loop.pressPoint.x) <= kDoubleClickDistance &&
                std::abs(loop.mouse.y - loop.pressPoint.y) <= kDoubleClickDistance;
   loop.pressUsed = again;
+  if (loop.fromHost) RecordPress(target, button, again);
   if (!again) loop.pressWindow = target, loop.pressMessage = id, loop.pressTime = time, loop.pressPoint = loop.mouse;
   if (target == top && !Find(TheState().capture) && PressFrame(*Find(top), loop.mouse, again && button == 0))
     return;

@@ -67,10 +67,10 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
     return true;
   }
 
-  bool Click(int x, int y, int button, bool twice) override {
+  bool Click(int x, int y, int button, bool twice, bool screen) override {
     WindowHandle main = GetMainWindow();
-    if (!main) return false;
-    gdi::Point p = ClientToScreen(main, {x, y});
+    if (!main && !screen) return false;
+    gdi::Point p = screen ? gdi::Point{x, y} : ClientToScreen(main, {x, y});
     internal::ForgetPress();
     DeliverMouse(display::InputKind::Motion, p, button);
     for (int i = 0; i < (twice ? 2 : 1); ++i) {

@@ -56,6 +56,11 @@ TEST(ScriptLines, EveryCommand) {
     EXPECT_EQ(got.y, c.y) << c.line;
     EXPECT_EQ(got.text, c.text) << c.line;
   }
+  Command onScreen = Parse("dblclick screen 478 153");
+  EXPECT_EQ(onScreen.kind, CommandKind::DoubleClick);
+  EXPECT_TRUE(onScreen.screen);
+  EXPECT_EQ(onScreen.x, 478);
+  EXPECT_FALSE(Parse("click 478 153").screen);
   Command check = Parse("check 12 1");
   EXPECT_EQ(check.id, 12);
   EXPECT_TRUE(check.state);
@@ -72,6 +77,28 @@ TEST(ScriptLines, KeysWithPrefixes) {
               {"Subtract", key::kSubtract}, {"Z", key::kA + 25}, {"7", key::k0 + 7},
               {"PageDown", key::kPageDown}, {"F13", 0},  {"F0", 0}, {"a", 0}, {"Plus", 0}};
   for (auto k : keys) EXPECT_EQ(KeyByName(k.name), k.vk) << k.name;
+}
+
+TEST(ScriptLines, KeyLinesReadBackAsTheirKeys) {
+  struct {
+    int vk;
+    bool shift, ctrl, alt;
+    const char* line;
+  } keys[] = {{key::kF1 + 6, false, false, true, "key Alt+F7"},
+              {key::kA, true, true, false, "key Shift+Ctrl+A"},
+              {key::kSpace, false, false, false, "key Space"},
+              {key::kAdd, false, false, false, "key Add"},
+              {key::k0 + 9, false, true, false, "key Ctrl+9"},
+              {key::kShift, true, false, false, ""}};
+  for (auto k : keys) {
+    EXPECT_EQ(KeyLine(k.vk, k.shift, k.ctrl, k.alt), k.line);
+    if (!*k.line) continue;
+    Command c = Parse(k.line);
+    EXPECT_EQ(c.key, k.vk) << k.line;
+    EXPECT_EQ(c.shift, k.shift) << k.line;
+    EXPECT_EQ(c.ctrl, k.ctrl) << k.line;
+    EXPECT_EQ(c.alt, k.alt) << k.line;
+  }
 }
 
 TEST(ScriptLines, BlankAndCommentLinesAreSkipped) {
@@ -103,6 +130,54 @@ TEST(Script, CommandsKeepTheirLineNumbers) {
   EXPECT_EQ(second->line, 4);
   EXPECT_EQ(second->source, "command 101");
   EXPECT_FALSE(s.Next().has_value());
+}
+
+// A recorded session: the launcher (1) started the file manager (1.1), which started the
+// label utility (1.1.1); the person came back to the launcher at the end.
+constexpr const char* kSession =
+    "key F1\n"                          // 1: before any head: the first program's
+    "program 1 WTNDRST \"\"\n"           // 2
+    "click 10 10\n"                     // 3
+    "program 1.1 WTNDR \"\"\n"           // 4
+    "key F5\n"                          // 5
+    "# push 1\n"                        // 6
+    "program 1.1.1 WTNDRMO1 \"C: X\"\n"   // 7
+    "program 1 WTNDRST \"\"\n"           // 8
+    "key Enter\n";                      // 9
+
+TEST(Script, EachProgramTakesItsOwnBlocks) {
+  struct {
+    const char* self;
+    std::vector<int> lines;
+  } programs[] = {{"1", {1, 3, 9}}, {"1.1", {5}}, {"1.1.1", {}}};
+  for (const auto& p : programs) {
+    Script s;
+    s.LoadText(kSession, {}, p.self);
+    std::vector<int> taken;
+    while (auto c = s.Next()) taken.push_back(c->line);
+    EXPECT_EQ(taken, p.lines) << p.self;
+  }
+  Script s;
+  s.LoadText(kSession);
+  EXPECT_TRUE(s.HasBlocks());
+  EXPECT_TRUE(s.HasBlockOf("1.1.1"));  // a head alone: it was started
+  EXPECT_FALSE(s.HasBlockOf("1.2"));
+  Script plain;
+  plain.LoadText("key F1\n# program 1 X\n");
+  EXPECT_FALSE(plain.HasBlocks());
+}
+
+TEST(Script, AProgramWaitsForTheLinesOfOthersBeforeItsNext) {
+  Script s;
+  s.LoadText(kSession);
+  ASSERT_EQ(s.Next()->line, 1);
+  ASSERT_EQ(s.Next()->line, 3);
+  EXPECT_EQ(s.DoneBeforeNext(), 8);  // everything before its line 9
+  using Others = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(s.OthersBetween(3, 9), (Others{{"1.1", 5}, {"1.1.1", 7}}));  // comments wait for nobody
+  EXPECT_EQ(s.OthersBetween(1, 3), Others{});
+  ASSERT_EQ(s.Next()->line, 9);
+  EXPECT_GE(s.DoneBeforeNext(), 9);  // no more: the end of the file
 }
 
 TEST(TranscriptLines, FormatsOfTheRecords) {

@@ -135,7 +135,7 @@ bool IsInstalledFromDisk() {
 bool Passed(std::string_view entry) {
   for (std::string_view name : {"TANDOR_SCRIPT=", "TANDOR_TRANSCRIPT=", "TANDOR_EXEC=", "TANDOR_DISPLAY=",
                                 "TANDOR_MODULE=", "TANDOR_DOS_STATE=", "TANDOR_MACHINE=", "TANDOR_HOME=",
-                                "TANDOR_SHOW=", "TANDOR_TIMEOUT="})
+                                "TANDOR_SHOW=", "TANDOR_TIMEOUT=", "TANDOR_RECORD="})
     if (entry.starts_with(name)) return false;
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/automation/hooks.h"
 #include "platform/automation/records.h"
+#include "platform/automation/recording.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
@@ -320,9 +321,33 @@ void Activated(WindowHandle dialog, DialogRecord& r, bool active) {
   SetFocus(focus ? focus : dialog);
 }
 
+// Beside a recorded click, the line a script writer would use for what it did.
+void NoteForRecording(WParam wp, LParam lp) {
+  WindowHandle control = CommandControl(lp);
+  std::string id = std::to_string(CommandId(wp));
+  int code = CommandNotification(lp);
+  switch (TypeOf(control)) {
+    case ControlType::PushButton:
+      if (code == notify::kClicked) automation::RecordNote("push " + id);
+      break;
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+      if (code == notify::kClicked) automation::RecordNote("check " + id + " " + std::to_string(GetCheck(control)));
+      break;
+    case ControlType::ListBox:
+    case ControlType::ComboBox:
+      if (code == notify::kSelectionChange)
+        automation::RecordNote("select " + id + " #" + std::to_string(ListSelection(control)));
+      break;
+    default:
+      break;
+  }
+}
+
 LResult DialogWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
   DialogRecord* r = Find(w);
   if (!r) return DefWindowProc(w, id, wp, lp);
+  if (id == msg::kCommand && automation::Recording()) NoteForRecording(wp, lp);
   if (id != msg::kDestroy && r->proc) {
     DialogProc proc = r->proc;  // the procedure may end and destroy the dialog
     if (proc(w, id, wp, lp)) return 0;
