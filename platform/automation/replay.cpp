@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <optional>
 #include <thread>
 
 #include "platform/automation/recording.h"
@@ -15,10 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kProgressPoll = std::chrono::milliseconds(5);
-constexpr const char* kEnded = "end";
 
 bool replaying = false;
-bool first = false;
 
 fs::path ProgressFolder() { return machine::Current().SessionFolder() / "replay"; }
 
@@ -31,32 +28,20 @@ void WriteProgress(const std::string& id, const std::string& value) {
   fs::rename(fresh, file, ignored);
 }
 
-// nullopt: the program was never started in this replay.
-std::optional<std::string> ReadProgress(const std::string& id) {
-  std::ifstream in(ProgressFolder() / id);
-  std::string value;
-  if (!(in >> value)) return std::nullopt;
-  return value;
-}
-
+// A program without a file was never started in this replay, or has ended.
 bool HasDone(const std::string& id, int line) {
-  std::optional<std::string> progress = ReadProgress(id);
-  if (!progress || *progress == kEnded) return true;
-  return std::atoi(progress->c_str()) >= line;
-}
-
-void RemoveProgress() {
-  std::error_code ignored;
-  fs::remove_all(ProgressFolder(), ignored);
+  std::ifstream in(ProgressFolder() / id);
+  int done = 0;
+  return !(in >> done) || done >= line;
 }
 
 }  // namespace
 
-void BeginReplay(const Script& script, bool firstProgram) {
+void BeginReplay(const Script& script, bool first) {
   replaying = script.HasBlocks();
   if (!replaying) return;
-  first = firstProgram;
-  if (first) RemoveProgress();
+  std::error_code ignored;
+  if (first) fs::remove_all(ProgressFolder(), ignored);  // a crashed replay's
   WriteProgress(ProgramId(), "0");
 }
 
@@ -72,8 +57,9 @@ void AwaitOthers(const Script& script, int after, int before) {
 
 void EndReplay() {
   if (!replaying) return;
-  if (first) RemoveProgress();
-  else WriteProgress(ProgramId(), kEnded);
+  std::error_code ignored;
+  fs::remove(ProgressFolder() / ProgramId(), ignored);
+  fs::remove(ProgressFolder(), ignored);  // when it was the last
 }
 
 std::vector<std::string> ChildVariables() {

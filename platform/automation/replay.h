@@ -1,7 +1,7 @@
 // A recorded session replayed by its programs together: each takes its own block, and
 // before each command waits until the others have done the lines that stand before it in
 // the file, so that the programs act in the recorded order. Each publishes how far it
-// is in a file of the machine's session folder (run/replay/ID): a line number or `end`.
+// is in a file of the machine's session folder (run/replay/ID, gone when it ends).
 #pragma once
 
 #include <string>
