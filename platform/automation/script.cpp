@@ -177,7 +177,7 @@ const std::map<std::string_view, int>& NamedKeys() {
       {"Backspace", key::kBackspace}, {"Up", key::kUp},         {"Down", key::kDown},
       {"Left", key::kLeft},       {"Right", key::kRight},       {"PageUp", key::kPageUp},
       {"PageDown", key::kPageDown}, {"Home", key::kHome},       {"End", key::kEnd},
-      {"Add", key::kAdd},         {"Subtract", key::kSubtract}};
+      {"Add", key::kAdd},         {"Subtract", key::kSubtract}, {"Alt", key::kAlt}};
   return named;
 }
 

@@ -51,6 +51,7 @@ struct Loop {
   // with its name is not typed again.
   bool fromHost = false;
   bool keyTypesText = false;
+  bool altAlone = false;  // Alt is down, and nothing else came yet
 };
 
 Loop& TheLoop() {
@@ -168,20 +169,30 @@ WindowHandle KeyTarget() {
   return Find(state.active) ? state.active : WindowHandle{};
 }
 
-// A printable key is recorded by its text, except the keys that programs take as keys.
-void RecordKey(const display::HostInput& input) {
+// A printable key is recorded by its text, except the keys that programs take as keys;
+// a modifier only when it is Alt pressed and released alone (it opens the menu bar).
+void RecordKey(const display::HostInput& input, bool down) {
+  Loop& loop = TheLoop();
+  if (input.key == key::kAlt) {
+    if (down && !input.repeat) loop.altAlone = true;
+    if (!down && std::exchange(loop.altAlone, false)) automation::RecordInputLine("key Alt");
+    return;
+  }
+  if (!down) return;
+  loop.altAlone = false;
+  if (input.key == key::kShift || input.key == key::kControl) return;
   bool named = input.key == key::kSpace || input.key == key::kAdd || input.key == key::kSubtract;
   if (input.printable && !named) return;
   std::string line = automation::KeyLine(input.key, input.shift, input.ctrl, input.alt);
   if (line.empty()) return;
-  TheLoop().keyTypesText = input.printable;
+  loop.keyTypesText = input.printable;
   automation::RecordInputLine(line);
 }
 
 void PostKey(const display::HostInput& input, bool down) {
   WindowHandle target = KeyTarget();
   if (!TakesInput(target)) return;
-  if (TheLoop().fromHost && down) RecordKey(input);
+  if (TheLoop().fromHost) RecordKey(input, down);
   bool sys = input.alt || input.key == key::kF10;
   MessageId id = down ? (sys ? msg::kSysKeyDown : msg::kKeyDown) : (sys ? msg::kSysKeyUp : msg::kKeyUp);
   LParam flags = 1;
@@ -204,7 +215,9 @@ void PostText(std::string_view utf8) {
     typed += static_cast<char>(byte);
   }
   Loop& loop = TheLoop();
-  if (loop.fromHost && !std::exchange(loop.keyTypesText, false) && !typed.empty()) automation::RecordTyped(typed);
+  if (!loop.fromHost) return;
+  loop.altAlone = false;
+  if (!std::exchange(loop.keyTypesText, false) && !typed.empty()) automation::RecordTyped(typed);
 }
 
 MessageId ButtonMessage(int button, bool down) {
@@ -269,6 +282,7 @@ std::string ClickPosition(WindowHandle target, gdi::Point p) {
 }
 
 void RecordPress(WindowHandle target, int button, bool again) {
+  TheLoop().altAlone = false;
   std::string at = ClickPosition(target, TheLoop().mouse);
   if (button == 1) automation::RecordInputLine("rclick " + at);
   else if (again) automation::AmendClick("dblclick " + at);

@@ -46,6 +46,11 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
   bool FeedNext() override { return automation::FeedFromScript(script_, *this); }
 
   bool Key(const automation::Command& c) override {
+    if (c.key == key::kAlt) {  // Alt pressed and released alone
+      DeliverKey(key::kAlt, true, c.shift, c.ctrl, true);
+      DeliverKey(key::kAlt, false, c.shift, c.ctrl, false);
+      return true;
+    }
     // The modifiers go down first and up last, as on a keyboard; each key message carries
     // the modifiers held at its time.
     if (c.shift) DeliverKey(key::kShift, true, true, false, false);

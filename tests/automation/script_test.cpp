@@ -89,6 +89,7 @@ TEST(ScriptLines, KeyLinesReadBackAsTheirKeys) {
               {key::kSpace, false, false, false, "key Space"},
               {key::kAdd, false, false, false, "key Add"},
               {key::k0 + 9, false, true, false, "key Ctrl+9"},
+              {key::kAlt, false, false, false, "key Alt"},
               {key::kShift, true, false, false, ""}};
   for (auto k : keys) {
     EXPECT_EQ(KeyLine(k.vk, k.shift, k.ctrl, k.alt), k.line);

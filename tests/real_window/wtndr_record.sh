@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A person's session recorded and replayed: in the real window, a click and Insert mark two
+# A person's session recorded and replayed: in the real window, Alt alone lights the menu
+# bar and Escape leaves it, a click and Insert mark two
 # files, F5 and a click on the dialog's OK copy them, F6 renames one to a name typed with
 # umlauts, Alt+F4 ends. The recording then replays headless on a fresh copy of the machine
 # and must give the same transcript and the same disk.
@@ -9,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 rw_setup "$1"
 program=$2
-third_row=(100 119) copy_ok=(478 153)
+third_row=(100 119) copy_ok=(478 153) first_bar_item=(5 22)
 recording=$rw_work/session.script
 
 rw_machine "$here/machine"
@@ -17,6 +18,10 @@ export TANDOR_EXEC=record TANDOR_RECORD=$recording
 rw_start fm "$program" ohne
 rw_wait fm "cursor zeiger"
 
+rw_key alt
+rw_wait_colour fm "${first_bar_item[@]}" 000080
+rw_key Escape
+rw_wait_colour fm "${first_bar_item[@]}" FFFFFF
 rw_click fm "${third_row[@]}"
 rw_key Insert Insert
 rw_key F5
@@ -36,6 +41,8 @@ unset TANDOR_RECORD
 
 [ "$(stat -c %a "$recording")" = 600 ] || rw_fail "the recording is readable by others"
 expected_recording='program 1 WTNDR "ohne"
+key Alt
+key Escape
 click 100 80
 key Insert
 key Insert
