@@ -32,12 +32,13 @@ std::vector<BoxButton> ButtonsOf(unsigned style) {
   }
 }
 
-// The icon resources of the boxes, registered once under names of our own.
+// The icon resources of the boxes, under names of our own; registered for each box, so
+// that they are always the pictures BoxIcon answers.
 std::string IconName(unsigned icon) {
   const gdi::Image* image = internal::look::BoxIcon(icon);
   if (!image) return {};
   std::string name = "msgbox-icon-" + std::to_string(icon);
-  if (!gdi::FindIcon(name)) gdi::RegisterIcon(name, *image);
+  gdi::RegisterIcon(name, *image);
   return name;
 }
 
