@@ -228,8 +228,7 @@ bool TemplateLine(const std::vector<std::string>& w, std::vector<DialogTemplate>
 
 // --- the installed files ---
 
-std::optional<std::string> ReadInstalled(std::string_view name, bool systemFirst) {
-  const auto& m = machine::Current();
+std::optional<std::string> ReadInstalled(const machine::Machine& m, std::string_view name, bool systemFirst) {
   for (const std::string& folder : systemFirst ? std::vector{m.systemDir, m.windowsDir}
                                                : std::vector{m.windowsDir, m.systemDir}) {
     auto host = dos::HostPath(folder + "\\" + std::string(name));
@@ -254,14 +253,19 @@ std::unique_ptr<Installed>& Cache() {
   return cache;
 }
 
+// Without a machine (a test of the dialogs alone) only the built-in contents serve; none
+// is made for it.
 const Installed& Read() {
+  static const Installed none;
   auto& cache = Cache();
   if (cache) return *cache;
+  const machine::Machine* m = machine::Loaded();
+  if (!m) return none;
   cache = std::make_unique<Installed>();
-  if (auto file = ReadInstalled("BWCC.DLL", false))
+  if (auto file = ReadInstalled(*m, "BWCC.DLL", false))
     if (auto pictures = ParseStyledControlsFile(*file))
       for (auto& p : *pictures) (p.icon ? cache->icons[p.id] : cache->buttons[static_cast<int>(p.id)]) = p.image;
-  if (auto file = ReadInstalled("COMMDLG.DLL", true))
+  if (auto file = ReadInstalled(*m, "COMMDLG.DLL", true))
     if (auto dialogs = ParseCommonDialogsFile(*file)) cache->dialogs = std::move(*dialogs);
   return *cache;
 }
