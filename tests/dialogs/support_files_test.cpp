@@ -126,6 +126,7 @@ TEST_F(InstalledSupportFilesTest, InstalledFilesReachTheScreenAndMissingOrBroken
   DialogTemplate helpBox{"HILFEBOX", "Hilfe", {10, 10, 120, 60}, kDialogCaption, {Button(998, "&Hilfe", {10, 10, 60, 24})}};
   auto helpButton = [&] { DialogBox(helpBox, main); };
   auto informationBox = [&] { StyledMessageBox(main, "Text", "Titel", mb::kIconInformation); };
+  auto plainBox = [&] { MessageBox(main, "Text", "Titel", mb::kIconInformation); };
 
   EXPECT_EQ(MagentaWhileShown(helpButton), 0);
   EXPECT_EQ(MagentaWhileShown(informationBox), 0);
@@ -137,6 +138,7 @@ TEST_F(InstalledSupportFilesTest, InstalledFilesReachTheScreenAndMissingOrBroken
   Install("WINDOWS/SYSTEM/COMMDLG.DLL", commonDialogs);
   EXPECT_EQ(MagentaWhileShown(helpButton), 16);
   EXPECT_EQ(MagentaWhileShown(informationBox), 16);
+  EXPECT_EQ(MagentaWhileShown(plainBox), 0) << "the system's box keeps its own icons";
   EXPECT_EQ(ColorCaption(), "Farbwahl");
   EXPECT_NE(InstalledButtonPicture(998), nullptr);
   EXPECT_EQ(InstalledButtonPicture(1), nullptr) << "what the file lacks stays built in";
