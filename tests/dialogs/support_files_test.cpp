@@ -137,8 +137,8 @@ TEST_F(InstalledSupportFilesTest, InstalledFilesReachTheScreenAndMissingOrBroken
   commonDialogs.replace(commonDialogs.find("\"Farbe\""), 7, "\"Farbwahl\"");
   Install("WINDOWS/SYSTEM/COMMDLG.DLL", commonDialogs);
   EXPECT_EQ(MagentaWhileShown(helpButton), 16);
-  EXPECT_EQ(MagentaWhileShown(informationBox), 16);
   EXPECT_EQ(MagentaWhileShown(plainBox), 0) << "the system's box keeps its own icons";
+  EXPECT_EQ(MagentaWhileShown(informationBox), 16);
   EXPECT_EQ(ColorCaption(), "Farbwahl");
   EXPECT_NE(InstalledButtonPicture(998), nullptr);
   EXPECT_EQ(InstalledButtonPicture(1), nullptr) << "what the file lacks stays built in";
