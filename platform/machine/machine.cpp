@@ -470,6 +470,8 @@ const Machine& Current() {
   return *p.machine;
 }
 
+const Machine* Loaded() { return State().machine ? &*State().machine : nullptr; }
+
 void UseFolder(const fs::path& folder) {
   LoadInto(State(), fs::absolute(folder).lexically_normal());
   Notify();

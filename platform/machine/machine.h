@@ -78,6 +78,9 @@ std::string DriveSectionBody(const Drive& drive);
 // The machine of this process: loaded on first use from ChosenFolder(), creating the
 // default machine when that folder has none.
 const Machine& Current();
+// The machine of this process when one was loaded already, else nothing (nothing is
+// created).
+const Machine* Loaded();
 
 // Makes `folder` the machine of this process (tests, tools); the DOS state starts anew.
 void UseFolder(const std::filesystem::path& folder);

@@ -142,13 +142,6 @@ int Resolve(std::string_view commandLine, Target& target) {
   return FindTarget(program, target);
 }
 
-bool IsHostExecutable(const fs::path& path) {
-  if (::access(path.c_str(), X_OK) != 0) return false;
-  char magic[4] = {};
-  std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
-  return std::memcmp(magic, "\x7f" "ELF", 4) == 0 || std::memcmp(magic, "#!", 2) == 0;
-}
-
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -217,6 +210,13 @@ int FileLaunch(const Target& target, Launch& launch) {
 }
 
 }  // namespace
+
+bool IsHostExecutable(const fs::path& path) {
+  if (::access(path.c_str(), X_OK) != 0) return false;
+  char magic[4] = {};
+  std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
+  return std::memcmp(magic, "\x7f" "ELF", 4) == 0 || std::memcmp(magic, "#!", 2) == 0;
+}
 
 bool RecordsOnly() {
   const char* mode = std::getenv("TANDOR_EXEC");
