@@ -93,9 +93,15 @@ void PaintRows(gdi::DeviceContext& dc, WindowHandle w, const ListState& s) {
   gdi::Rect r = GetClientRect(w);
   int right = ListWidth(w, s);
   dc.FillRect({0, 0, right, r.bottom}, gdi::brushes::kWhite);
-  look::Edge(dc, {0, 0, right, r.bottom}, true);
-  dc.FillRect({1, 1, right - 1, 2}, gdi::brushes::kBlack);
-  dc.FillRect({1, 1, 2, r.bottom - 1}, gdi::brushes::kBlack);
+  if (s.combo) {  // a dropped list lies over other windows: a plain black frame
+    for (gdi::Rect line : {gdi::Rect{0, 0, right, 1}, gdi::Rect{0, r.bottom - 1, right, r.bottom},
+                           gdi::Rect{0, 0, 1, r.bottom}, gdi::Rect{right - 1, 0, right, r.bottom}})
+      dc.FillRect(line, gdi::brushes::kBlack);
+  } else {
+    look::Edge(dc, {0, 0, right, r.bottom}, true);
+    dc.FillRect({1, 1, right - 1, 2}, gdi::brushes::kBlack);
+    dc.FillRect({1, 1, 2, r.bottom - 1}, gdi::brushes::kBlack);
+  }
   dc.SetFont(&internal::ControlFont(w));
   dc.SetBackgroundMode(gdi::BackgroundMode::Transparent);
   dc.IntersectClip({kBorder, kBorder, right - 1, r.bottom - 1});

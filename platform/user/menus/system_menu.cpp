@@ -100,6 +100,8 @@ bool Take(OpenMenu& menu, WindowHandle w, const Message& m, const Opening& openi
   switch (m.id) {
     case msg::kKeyDown:
     case msg::kSysKeyDown:
+      if (m.w >= static_cast<WParam>(key::k0) && m.w <= static_cast<WParam>(key::Letter('Z')))
+        TranslateMessage(m);  // letters come back as characters: the mnemonics
       return menu.Key(static_cast<int>(m.w));
     case msg::kChar:
     case msg::kSysChar:
