@@ -1,8 +1,10 @@
 #include "fileops/file_copy.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "fileops/dos_error.h"
 #include "fileops/progress.h"
@@ -63,35 +65,13 @@ std::int32_t Percent(std::int64_t done, std::int32_t size) {
   return static_cast<std::int32_t>(done * 100 / size);
 }
 
-// Attributes changed so that a file can be opened or overwritten, given back on every
-// way out.
-class ChangedAttributes {
- public:
-  ~ChangedAttributes() {
-    for (const auto& [path, attributes] : changed_)
-      if (!path.empty()) dos::SetAttributes(path, attributes);
-  }
-  void MakePlain(const std::string& path, std::uint8_t attributes) {
-    dos::SetAttributes(path, dos::kArchive);
-    changed_[count_++] = {path, attributes};
-  }
-  void Forget(const std::string& path) {
-    for (auto& entry : changed_)
-      if (entry.first == path) entry.first.clear();
-  }
-
- private:
-  std::pair<std::string, std::uint8_t> changed_[2];
-  int count_ = 0;
-};
-
 class OpenFile {
  public:
-  explicit OpenFile(dos::Handle handle) : handle_(handle) {}
+  OpenFile() = default;
   ~OpenFile() { Close(); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
-  dos::Handle Handle() const { return handle_; }
+  dos::Handle& Handle() { return handle_; }
   int Close() {
     int error = handle_ ? dos::Close(handle_) : dos::kOk;
     handle_ = 0;
@@ -99,107 +79,184 @@ class OpenFile {
   }
 
  private:
-  dos::Handle handle_;
+  dos::Handle handle_ = 0;
 };
 
-// The bytes of `in` into `out`, two progress steps a block. False when the copy is not
-// complete: a read or write error or a full disk (each told), or the cancel button.
-bool CopyContents(OpenFile& in, OpenFile& out, std::int32_t size, const std::string& target) {
+struct SourceFile {
+  OpenFile file;
+  std::uint8_t attributes = 0;
+  std::uint16_t date = 0, time = 0;
+  std::int32_t size = 0;
+};
+
+enum class Written { kWhole, kFailed, kDiskFull };
+
+// The bytes of `in` into `out`, two progress steps a block. A read or write error is told;
+// so is nothing when the disk is full or the cancel button was pressed.
+Written CopyContents(SourceFile& in, OpenFile& out) {
   auto buffer = std::make_unique<char[]>(kBlockSize);
   std::int64_t done = 0;
   for (;;) {
     std::uint16_t read = 0, written = 0;
-    if (ShowDosError(dos::Read(in.Handle(), buffer.get(), kBlockSize, read))) return false;
-    if (read == 0) return true;
-    if (size != 0 && !StepOn(Percent(done + read / 2, size))) return false;
-    if (ShowDosError(dos::Write(out.Handle(), buffer.get(), read, written))) return false;
+    if (ShowDosError(dos::Read(in.file.Handle(), buffer.get(), kBlockSize, read))) return Written::kFailed;
+    if (read == 0) return Written::kWhole;
+    if (in.size != 0 && !StepOn(Percent(done + read / 2, in.size))) return Written::kFailed;
+    if (ShowDosError(dos::Write(out.Handle(), buffer.get(), read, written))) return Written::kFailed;
     done += written;
-    if (size != 0) ProgressStep(Percent(done, size));
-    if (written != read) {
-      TellNoRoom(target);
-      return false;
-    }
+    if (in.size != 0) ProgressStep(Percent(done, in.size));
+    if (written != read) return Written::kDiskFull;
   }
 }
 
-// One file can be reached under two names (through a link to a directory), and creating
-// the target would then empty the source. With the target moved aside, the source is gone
-// exactly then.
-bool SameFile(const std::string& source, const std::string& target) {
-  const std::string parked = ParkingPlace(target);
-  if (dos::Rename(target, parked) != dos::kOk) return false;
-  const bool same = ExistingFileSize(source) < 0;
-  ShowDosError(dos::Rename(parked, target));
-  return same;
+// Removes a file of this copy's own making, also one already given read-only.
+void Discard(const std::string& path) {
+  dos::SetAttributes(path, dos::kArchive);
+  dos::Erase(path);
 }
+
+// The new file `path`, opened as `out`, gets all of `in` with its date, time and
+// attributes; anything less is removed again.
+Written WriteWhole(SourceFile& in, OpenFile& out, const std::string& path) {
+  Written written = CopyContents(in, out);
+  if (written == Written::kWhole) {
+    dos::SetFileTime(out.Handle(), in.date, in.time);
+    if (ShowDosError(out.Close())) written = Written::kFailed;
+  }
+  out.Close();
+  if (written != Written::kWhole) {
+    ShowDosError(dos::Erase(path));  // a part-written file must not pass for a copy
+    return written;
+  }
+  dos::SetAttributes(path, in.attributes);
+  return Written::kWhole;
+}
+
+// The new content is written beside the target under a name of this form, hidden and
+// system until it is whole, and only then takes the target's place.
+constexpr std::string_view kTemporaryStem = "~COPY";
+constexpr std::string_view kTemporaryExtension = ".$$$";
+constexpr std::size_t kTemporaryDigits = 3;
+constexpr std::uint8_t kTemporaryMark = dos::kHidden | dos::kSystem;
+
+std::string TemporaryName(std::string_view digits) {
+  return std::string(kTemporaryStem) + std::string(digits) + std::string(kTemporaryExtension);
+}
+
+// DOS's "?" also matches no character: only three digits and the mark make a file of ours,
+// so that a user's file of such a name stays.
+bool IsTemporary(const dos::FindData& found) {
+  const std::string_view name = found.name;
+  if (name.size() != kTemporaryStem.size() + kTemporaryDigits + kTemporaryExtension.size()) return false;
+  if ((found.attr & kTemporaryMark) != kTemporaryMark) return false;
+  const std::string_view digits = name.substr(kTemporaryStem.size(), kTemporaryDigits);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a copy that never ended (a crash, a killed program) left in `directory`.
+void RemoveStaleTemporaries(const std::string& directory) {
+  std::vector<std::string> stale;
+  dos::FindData found;
+  for (int error = dos::FindFirst(directory + TemporaryName("???"), kFilesOnly, found); error == dos::kOk;
+       error = dos::FindNext(found))
+    if (IsTemporary(found)) stale.push_back(directory + found.name);
+  for (const std::string& path : stale) Discard(path);
+}
+
+std::string FreeTemporary(const std::string& directory) {
+  std::string path;
+  dos::FindData found;
+  for (int n = 0; n < 1000; ++n) {
+    const std::string number = std::to_string(n);
+    path = directory + TemporaryName(std::string(kTemporaryDigits - number.size(), '0') + number);
+    if (dos::FindFirst(path, kEveryEntry, found) != dos::kOk) break;
+  }
+  return path;
+}
+
+bool IsDirectoryEntry(const std::string& path) { return (dos::GetAttributes(path) & dos::kDirectory) != 0; }
 
 int DriveNumber(const std::string& path) {
   return path.empty() ? 0 : std::toupper(static_cast<unsigned char>(path[0])) - 64;
 }
 
+// When the drive cannot hold the old target beside the new content, the content goes over
+// the old target, whose loss the user has agreed to.
+Written OverwriteInPlace(SourceFile& in, const std::string& target) {
+  std::int32_t position = 0;
+  if (ShowDosError(dos::Seek(in.file.Handle(), 0, dos::SeekFrom::Start, position))) return Written::kFailed;
+  const std::uint8_t attributes = dos::GetAttributes(target);
+  dos::SetAttributes(target, dos::kArchive);  // a read-only target may be overwritten
+  OpenFile out;
+  if (dos::Create(target, 0, out.Handle()) != dos::kOk) {
+    dos::SetAttributes(target, attributes);
+    TellNotCreated();
+    return Written::kFailed;
+  }
+  return WriteWhole(in, out, target);
+}
+
+// The question before an existing target is overwritten; false when it stays.
+bool OverwriteAgreed(const std::string& source, const std::string& target) {
+  // One file under two names (a link, or a link to a directory): creating the target
+  // would empty the source.
+  if (dos::SameHostFile(source, target)) {
+    TellSamePaths(mainWindow);
+    return false;
+  }
+  int answer = AskOverwrite(target);
+  if (answer == user::answer::kCancel) cancelAll = true;
+  if (answer != user::answer::kYes) return false;
+  // The cancel button may have been pressed while the question was up: the old target
+  // stays as it is.
+  if (ProgressAbortFlag) cancelAll = true;
+  return !ProgressAbortFlag;
+}
+
 // The copy of a file whose attributes the caller has just read. A target in a directory
-// that this copy has just made cannot exist yet.
+// that this copy has just made cannot exist yet. Neither a failure nor a crash leaves a
+// part of the new content in the target's place.
 bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
               bool targetMayExist) {
   if (!StepOn(0)) return false;
-  ChangedAttributes changed;
-  if (sourceAttributes & dos::kReadOnly) changed.MakePlain(source, sourceAttributes);
-  if (targetMayExist && ExistingFileSize(target) >= 0) {
-    if (SameFile(source, target)) {
-      TellSamePaths(mainWindow);
-      return false;
-    }
-    int answer = AskOverwrite(target);
-    if (answer == user::answer::kCancel) cancelAll = true;
-    if (answer != user::answer::kYes) return false;
-    // The cancel button may have been pressed while the question was up: the old target
-    // stays as it is.
-    if (ProgressAbortFlag) {
-      cancelAll = true;
-      return false;
-    }
-    changed.MakePlain(target, dos::GetAttributes(target));
-  }
+  const bool replacing = targetMayExist && ExistingFileSize(target) >= 0;
+  if (replacing && !OverwriteAgreed(source, target)) return false;
 
-  dos::Handle handle = 0;
-  if (dos::Open(source, dos::OpenMode::Read, handle) != dos::kOk) {
+  SourceFile in;
+  in.attributes = sourceAttributes;
+  if (dos::Open(source, dos::OpenMode::Read, in.file.Handle()) != dos::kOk) {
     TellNotOpened(source);
     return false;
   }
-  OpenFile in(handle);
-  std::uint16_t date = 0, time = 0;
-  std::int32_t size = 0;
-  dos::GetFileTime(in.Handle(), date, time);
-  dos::FileSize(in.Handle(), size);
-  if (dos::DiskFree(DriveNumber(target)) < size) {
+  dos::GetFileTime(in.file.Handle(), in.date, in.time);
+  dos::FileSize(in.file.Handle(), in.size);
+  const std::string directory = target.substr(0, target.rfind('\\') + 1);
+  RemoveStaleTemporaries(directory);
+  if (dos::DiskFree(DriveNumber(target)) < in.size) {
     TellNoRoom(target);
     return false;
   }
-  if (dos::Create(target, 0, handle) != dos::kOk) {
+  const std::string temporary = FreeTemporary(directory);
+  OpenFile out;
+  if (IsDirectoryEntry(target) || dos::Create(temporary, kTemporaryMark, out.Handle()) != dos::kOk) {
     TellNotCreated();
     return false;
   }
-  OpenFile out(handle);
-  // From here on a failure leaves no part-written target behind.
-  bool complete = StepOn(1);
-  if (complete) {
-    SetProgressSource(source);
-    SetProgressTarget(target);
-    complete = CopyContents(in, out, size, target);
-  }
-  if (complete) {
-    dos::SetFileTime(out.Handle(), date, time);
-    complete = !ShowDosError(out.Close());
-  }
-  changed.Forget(target);
-  if (!complete) {
+  if (!StepOn(1)) {
     out.Close();
-    ShowDosError(dos::Erase(target));  // a part-written file must not pass for a copy
+    dos::Erase(temporary);
     return false;
   }
-  // A new file is archive only already.
-  if (sourceAttributes != dos::kArchive) dos::SetAttributes(target, sourceAttributes);
-  return true;
+  SetProgressSource(source);
+  SetProgressTarget(target);
+  Written written = WriteWhole(in, out, temporary);
+  if (written == Written::kDiskFull && replacing) {
+    written = OverwriteInPlace(in, target);
+  } else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary, target))) {
+    Discard(temporary);
+    written = Written::kFailed;
+  }
+  if (written == Written::kDiskFull) TellNoRoom(target);
+  return written == Written::kWhole;
 }
 
 }  // namespace

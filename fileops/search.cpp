@@ -178,9 +178,9 @@ int EntryIndex(const PanelState& panel, const std::string& name) {
   return 0;
 }
 
-// The active panel shows the file's directory with the bar on the file. A directory that
-// is gone leaves the panel in its own directory, a file that is gone the bar on the first
-// entry.
+// The active panel shows the file's directory with the bar on the file. What has gone
+// since the search is told: a directory leaves the panel in its own directory, a file the
+// bar on the first entry.
 void ShowInActivePanel(const std::string& path) {
   const FoundPath found = SplitFoundPath(path);
   const bool entered = dos::ChangeDirectory(DirectoryToEnter(found)) == dos::kOk;
@@ -193,6 +193,9 @@ void ShowInActivePanel(const std::string& path) {
   panel.cursorRow = static_cast<std::int16_t>(view.cursorRow);
   RefreshPanels(false);
   SyncScrollBar();
+  if (index == 0)
+    BeepedBox(mainWindow, (entered ? path : DirectoryToEnter(found)) + " ist nicht mehr vorhanden.", "Hinweis:",
+              mb::kIconExclamation);
 }
 
 void ShowResult() {

@@ -39,6 +39,11 @@ bool AskedYes(user::WindowHandle owner, std::string_view text, std::string_view 
          user::answer::kYes;
 }
 
+void Refuse(std::string_view text) {
+  user::MessageBeep(0x30);
+  framework::MessageBox(mainWindow, text, "Fehler", mb::kIconExclamation);
+}
+
 bool IsPlainFile(std::uint8_t attributes) { return attributes == 0 || attributes == dos::kArchive; }
 
 // Pass 1 and 2 each start from an empty file, so DOS gives it its clusters anew.
@@ -118,14 +123,13 @@ void ShredFile() {
   if (panel.count == 0) return;
   const PanelEntry entry = EntryUnderCursor(panel);
   const auto attributes = static_cast<std::uint8_t>(entry.attributes);
-  if (attributes & dos::kDirectory) {
-    user::MessageBeep(0x30);
-    framework::MessageBox(mainWindow,
-                          "Dieser Eintrag ist keine Datei, sondern ein Verzeichniseintrag,\rden Sie nicht physikalisch "
-                          "löschen können."_ansi,
-                          "Fehler", mb::kIconExclamation);
-    return;
-  }
+  if (attributes & dos::kDirectory)
+    return Refuse("Dieser Eintrag ist keine Datei, sondern ein Verzeichniseintrag,\rden Sie nicht physikalisch "
+                  "löschen können."_ansi);
+  // Overwriting through a link would destroy the file it names, wherever that is.
+  if (dos::IsLink(panel.path + entry.name))
+    return Refuse("Dieser Eintrag ist keine Datei, sondern ein Verweis auf eine andere Datei,\rden Sie nicht "
+                  "physikalisch löschen können."_ansi);
   if (!AskedYes(mainWindow,
                 "Sie möchten die Datei physikalisch vom Datenträger entfernen?\r\rSind Sie wirklich sicher?"_ansi,
                 entry.name))

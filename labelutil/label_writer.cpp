@@ -41,9 +41,11 @@ bool WriteCurrentDriveLabel(std::string_view label) {
   return false;
 }
 
-int RunLabelUtility(const std::vector<std::string>& arguments, std::string& console) {
+int RunLabelUtility(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) {
-    console += tandor::text::AnsiToOem("Dieses Programm benötigt den Vello-Tandor !"_ansi) + "\r\n\r\n";
+    const std::string note = tandor::text::AnsiToOem("Dieses Programm benötigt den Vello-Tandor !\r\n\r\n"_ansi);
+    std::uint16_t written = 0;
+    dos::Write(dos::kStandardOutput, note.data(), static_cast<std::uint16_t>(note.size()), written);
     return kTooFewArguments;
   }
   return WriteCurrentDriveLabel(arguments.front()) ? kLabelWritten : kLabelNotWritten;

@@ -18,8 +18,8 @@ enum ExitCode : int {
 // is renamed; a drive without one first gets the label "_", at most three tries.
 bool WriteCurrentDriveLabel(std::string_view label);
 
-// The whole program: `arguments` without the program's name. Too few of them print the
-// note to `console` (OEM bytes, DOS line ends).
-int RunLabelUtility(const std::vector<std::string>& arguments, std::string& console);
+// The whole program: `arguments` without the program's name. Too few of them write the
+// note to DOS's standard output (OEM, DOS line ends).
+int RunLabelUtility(const std::vector<std::string>& arguments);
 
 }  // namespace wtndrmo1

@@ -1,6 +1,4 @@
 // The label utility's program: no window, only the start and end lines of a scripted run.
-#include <cstdio>
-
 #include "labelutil/label_writer.h"
 #include "platform/automation/records.h"
 #include "platform/automation/run.h"
@@ -14,9 +12,7 @@ int main(int argc, char** argv) {
     tail += (i > 1 ? " " : "") + arguments.back();
   }
   tandor::automation::BeginRun("WTNDRMO1", tail);
-  std::string console;
-  const int code = wtndrmo1::RunLabelUtility(arguments, console);
-  std::fwrite(console.data(), 1, console.size(), stdout);
+  const int code = wtndrmo1::RunLabelUtility(arguments);
   tandor::automation::RecordExit(code);
   return code;
 }

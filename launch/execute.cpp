@@ -205,7 +205,27 @@ std::optional<std::string> AskDirectCommand(const char* resource, const char* he
   return dialog.Command();
 }
 
+// The batch file is the program's own: a link of its name goes first, so that nothing is
+// written through it onto another file.
+bool RemoveBatchFileLink() {
+  if (!dos::IsLink(kDosBatchFile)) return true;
+  if (const int error = dos::Erase(kDosBatchFile); error != dos::kOk) {
+    ShowExecutionFailure(
+        Concat({"Die Datei ", kDosBatchFile, " ist ein Verweis auf eine andere Datei und läßt sich nicht entfernen."_ansi}),
+        error);
+    return false;
+  }
+  user::MessageBeep(kExclamationBeep);
+  user::MessageBox(mainWindow,
+                   Concat({"Die Datei ", kDosBatchFile,
+                           " war ein Verweis auf eine andere Datei.\r\rDer Verweis ist entfernt, die Datei, auf die er "
+                           "zeigte, bleibt unverändert."_ansi}),
+                   "DOS-direkt", user::mb::kIconExclamation);
+  return true;
+}
+
 void RunThroughBatchFile(const std::string& command) {
+  if (!RemoveBatchFileLink()) return;
   std::string directory;
   dos::GetCurrentDirectory(0, directory);
   if (const int error = dos::WriteTextFile(kDosBatchFile, DosBatchLines(directory, command)); error != dos::kOk) {

@@ -30,6 +30,16 @@ constexpr int kStopBeep = 16;
 constexpr int kStartButton = 237;
 constexpr int kEndButton = 238;
 constexpr int kUserMenuButton = 239;
+constexpr int kFirstSuccess = 32;  // the program-start service's results below it are failures
+
+std::string StartFailureText(const wtndr::TextSetting& mainProgram) {
+  if (mainProgram.missing || mainProgram.value.empty())
+    return "Der Pfad des Windows-Tandor ist in der wtndr.INI nicht eingetragen (Abschnitt [eigenart], Eintrag "
+           "tndr).\r\rStarten Sie den Windows-Tandor einmal direkt, oder installieren Sie ihn neu.";
+  return "Ich kann den Windows-Tandor nicht starten:\r\r" + mainProgram.value +
+         std::string("\r\rPrüfen Sie, ob das Programm dort vorhanden ist, oder installieren Sie den "
+                     "Windows-Tandor neu."_ansi);
+}
 
 // The main window: closing it (its buttons, Escape, the system menu) ends the launcher.
 class StartDialog : public framework::Dialog {
@@ -46,12 +56,18 @@ class StartDialog : public framework::Dialog {
   }
 
  private:
-  // Whether the start worked is not looked at: the launcher ends either way.
+  // A start that fails is told and the launcher stays: as the shell's stand-in it may be
+  // the user's only window.
   void StartMainProgram() {
-    const std::string mainProgram = wtndr::Read(wtndr::keys::mainProgramForLauncher).value;
+    const wtndr::TextSetting mainProgram = wtndr::Read(wtndr::keys::mainProgramForLauncher);
     user::SetCursor("stopp");
-    tandor::shell::StartProgram(MainProgramCommandLine(mainProgram), kShowNormal);
-    CloseWindow();
+    if (tandor::shell::StartProgram(MainProgramCommandLine(mainProgram.value), kShowNormal) >= kFirstSuccess) {
+      CloseWindow();
+      return;
+    }
+    user::SetCursor("pfeil");
+    user::MessageBeep(kStopBeep);
+    framework::MessageBox(this, StartFailureText(mainProgram), "WindowsTndr-Starter", user::mb::kIconStop);
   }
   void End() { CloseWindow(); }
   void OpenUserMenu() { UserMenuDialog(this).Execute(); }

@@ -243,7 +243,7 @@ class InstallerApplication : public framework::Application {
 
 int RunInstaller() {
   if ((shell::WindowsVersion() & 0xFF) < 3) {
-    ShowNotice("Dies Windows-Version wird nicht mehr unterstützt");
+    ShowNotice("Dies Windows-Version wird nicht mehr unterstützt"_ansi);
     return 2;
   }
   RegisterSetupPictures();

@@ -169,11 +169,14 @@ int CopyData(dos::Handle from, dos::Handle to) {
 }
 
 // Into a directory the copy keeps its name; its date and time go with it. What did not
-// fit is removed again, so that no cut-short copy stays behind.
+// fit is removed again, so that no cut-short copy stays behind. A copy onto the source
+// itself, under whatever name, is refused as access denied.
 int Copy(const Args& args) {
   auto target = args[1];
   if (dos::GetAttributes(target) & dos::kDirectory)
     target += (target.back() == '\\' || target.back() == ':' ? "" : "\\") + NameOf(args[0]);
+  // Creating a target that is the source under another name would empty it.
+  if (dos::SameHostFile(args[0], target)) return Fail(dos::kAccessDenied);
   dos::Handle from = 0, to = 0;
   if (int error = dos::Open(args[0], dos::OpenMode::Read, from)) return Fail(error);
   if (int error = dos::Create(target, 0, to)) {

@@ -2,6 +2,7 @@
 // permission, the rest from the extended attribute user.DOSATTRIB ("0x22"), the form
 // other DOS-minded tools share. Without it a leading dot means hidden and a file counts
 // as archive.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -73,23 +74,24 @@ std::uint8_t Unstored(std::string_view hostName, bool isDirectory) {
   return isDirectory ? attr : attr | kArchive;
 }
 
-int SetFileAttributes(const fs::path& host, std::uint8_t attr) {
+// `entry` names the file itself (a descriptor's path), `hostName` its name in its folder.
+int SetFileAttributes(const std::string& entry, std::string_view hostName, std::uint8_t attr) {
   struct stat st {};
-  if (::stat(host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+  if (::stat(entry.c_str(), &st) != 0) return ErrorFromErrno(errno);
   // Extended attributes of the user namespace need write permission.
-  if (!(st.st_mode & S_IWUSR) && ::chmod(host.c_str(), st.st_mode | S_IWUSR) != 0)
+  if (!(st.st_mode & S_IWUSR) && ::chmod(entry.c_str(), st.st_mode | S_IWUSR) != 0)
     return ErrorFromErrno(errno);
-  bool stored = WriteStoredAttributes(host, attr, false);
+  bool stored = WriteStoredAttributes(entry, attr, false);
   mode_t mode =
       attr & kReadOnly ? st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : st.st_mode | S_IWUSR;
-  if (::chmod(host.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
-  bool needed = (attr & kStoredFileBits) != Unstored(host.filename().native(), false);
+  if (::chmod(entry.c_str(), mode & 07777) != 0) return ErrorFromErrno(errno);
+  bool needed = (attr & kStoredFileBits) != Unstored(hostName, false);
   return stored || !needed ? kOk : kAccessDenied;
 }
 
-int SetDirectoryAttributes(const fs::path& host, std::uint8_t attr) {
-  if (WriteStoredAttributes(host, attr, true)) return kOk;
-  bool needed = (attr & kStoredDirectoryBits) != Unstored(host.filename().native(), true);
+int SetDirectoryAttributes(const std::string& entry, std::string_view hostName, std::uint8_t attr) {
+  if (WriteStoredAttributes(entry, attr, true)) return kOk;
+  bool needed = (attr & kStoredDirectoryBits) != Unstored(hostName, true);
   return needed ? kAccessDenied : kOk;
 }
 
@@ -99,12 +101,17 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
   if (!where.exists) return kFileNotFound;
   if (where.isRoot() || (attr & kVolumeLabel)) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
-  EntryInfo info;
-  if (!ReadEntryInfo(where, info, Stored::Skip)) return kFileNotFound;
-  if (info.linkToDirectory || info.dangling) return kAccessDenied;
-  if (info.isDirectory) return SetDirectoryAttributes(where.host, attr & ~kDirectory);
+  // The entry itself, never what a link names: a link keeps no attributes of its own.
+  Descriptor entry(OpenBeneath(where, where.belowRoot, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!entry) return BeneathError(errno);
+  struct stat st {};
+  if (::fstat(entry.get(), &st) != 0) return ErrorFromErrno(errno);
+  if (S_ISLNK(st.st_mode)) return kAccessDenied;
+  const std::string self = ProcPath(entry.get());
+  if (S_ISDIR(st.st_mode))
+    return SetDirectoryAttributes(self, where.hostName(), attr & ~kDirectory);
   if (attr & kDirectory) return kAccessDenied;
-  return SetFileAttributes(where.host, attr);
+  return SetFileAttributes(self, where.hostName(), attr);
 }
 
 }  // namespace
@@ -156,14 +163,15 @@ bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored) {
   return ReadEntryInfo(where.host, where.host.filename().native(), info, stored, known);
 }
 
-void MarkArchived(int fd, const fs::path& host) {
+void MarkArchived(int fd) {
   char value[256];
   ssize_t length = ::fgetxattr(fd, kXattrName, value, sizeof value);
   if (length < 0) return;  // without the attribute a file counts as archive
   auto stored = ParseStored(value, length);
-  EntryInfo info;
-  if (stored && !(*stored & kArchive) && ReadEntryInfo(host, info))
-    WriteStoredAttributes(host, info.attr | kArchive, false);
+  struct stat st {};
+  if (!stored || (*stored & kArchive) || ::fstat(fd, &st) != 0) return;
+  std::uint8_t attr = (*stored & kStoredFileBits) | (HostWritable(st) ? 0 : kReadOnly);
+  WriteStoredAttributes(ProcPath(fd), attr | kArchive, false);
 }
 
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
@@ -193,6 +201,13 @@ std::uint8_t GetAttributes(std::string_view path) {
     return 0;
   }
   return info.attr;
+}
+
+bool IsLink(std::string_view path) {
+  Location where;
+  EntryInfo info;
+  return Locate(path, Last::MustBeName, where) == kOk && where.exists && !where.isRoot() &&
+         ReadEntryInfo(where, info, Stored::Skip) && info.isLink;
 }
 
 int SetAttributes(std::string_view path, std::uint8_t attr) {

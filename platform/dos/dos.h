@@ -2,6 +2,13 @@
 // Every path and name crossing this interface is ANSI (Windows-1252); the layer
 // converts to OEM (code page 850) inside and back on the way out. Every call returns a
 // DOS error number (0 = success) unless said otherwise.
+//
+// A change (create, write, truncate, erase, rename, md, rd, attributes, times) only ever
+// lands beneath its drive's root: what it changes is opened again from the root's
+// descriptor (beneath.cpp), so that no link, not even one that another process swaps in
+// for a directory in the middle of a walk, leads it out. Reading still goes through the
+// links a user placed; an attribute change never follows a link, and a time is set only
+// through a handle opened inside the drive.
 #pragma once
 
 #include <cstdint>
@@ -97,6 +104,10 @@ int FindNext(FindData& data);    // kNoMoreFiles at the end
 
 // --- Files ---
 using Handle = int;
+// DOS's own devices: what is written to them appears on the host's terminal (standard
+// output and standard error), the OEM text turned into UTF-8 on the way.
+constexpr Handle kStandardOutput = 1;
+constexpr Handle kStandardError = 2;
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
 int Open(std::string_view path, OpenMode mode, Handle& handle);
 // Creates or truncates. With the label attribute (0x08) it creates the drive's label
@@ -120,6 +131,8 @@ int Close(Handle handle);
 std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
 int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
 int LastAttributeError();                             // the indicator, 0 after success
+// Whether the entry is a link on the host, which DOS otherwise shows as what it names.
+bool IsLink(std::string_view path);
 
 // --- Names and directories ---
 int Rename(std::string_view from, std::string_view to);  // same drive only
@@ -148,5 +161,14 @@ int FcbCreate(const ExtendedFcb& fcb);                              // creates a
 // Drops the per-process state (current directories, handles, name caches); tests use it
 // after switching machines.
 void Reset();
+
+// --- Identity and replacement ---
+// Whether two existing paths name one host file (after following links), so that writing
+// one would change the other.
+bool SameHostFile(std::string_view a, std::string_view b);
+// Renames the file `from` to `to` (same drive), putting it in the place of an existing
+// file `to` in one step, whatever that file's attributes: `to` names either its old
+// content or `from`'s, never neither. A link `to` is replaced, not what it points to.
+int ReplaceFile(std::string_view from, std::string_view to);
 
 }  // namespace tandor::dos

@@ -1,4 +1,5 @@
 // Renaming, erasing, making and removing directory entries.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +27,14 @@ int Rename(std::string_view from, std::string_view to) {
   if (!source.exists) return kFileNotFound;
   if (source.isRoot() || target.isRoot() || target.exists) return kAccessDenied;
   if (int error = WritableDrive(source)) return error;
-  if (::rename(source.host.c_str(), target.host.c_str()) != 0)
+  Descriptor sourceDir, targetDir;
+  if (int error = OpenParentBeneath(source, sourceDir)) return error;
+  if (int error = OpenParentBeneath(target, targetDir)) return error;
+  if (::renameat(sourceDir.get(), source.hostName().c_str(), targetDir.get(),
+                 target.hostName().c_str()) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
-  NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
-            target.host.filename().native());
+  NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName());
   return kOk;
 }
 
@@ -44,7 +48,9 @@ int Erase(std::string_view path) {
   if (int error = WritableDrive(where)) return error;
   // A link goes, whatever it points to; its target stays.
   if (!info.isLink && (info.isDirectory || (info.attr & kReadOnly))) return kAccessDenied;
-  if (::unlink(where.host.c_str()) != 0) return ErrorFromErrno(errno);
+  Descriptor parent;
+  if (int error = OpenParentBeneath(where, parent)) return error;
+  if (::unlinkat(parent.get(), where.hostName().c_str(), 0) != 0) return ErrorFromErrno(errno);
   if (!info.isLink) NoteGrowth(where.drive, -info.size);
   NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
@@ -55,9 +61,11 @@ int MakeDirectory(std::string_view path) {
   if (int error = Locate(path, Last::MayBeNew, where)) return error;
   if (where.isRoot() || where.exists) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
-  if (::mkdir(where.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, kPathNotFound);
-  NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
-            where.host.filename().native());
+  Descriptor parent;
+  if (int error = OpenParentBeneath(where, parent)) return error;
+  if (::mkdirat(parent.get(), where.hostName().c_str(), 0777) != 0)
+    return ErrorFromErrno(errno, kPathNotFound);
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
   return kOk;
 }
 
@@ -72,7 +80,10 @@ int RemoveDirectory(std::string_view path) {
   if (int error = WritableDrive(where)) return error;
   if (info.linkToDirectory || (info.isDirectory && (info.attr & kReadOnly))) return kAccessDenied;
   if (!info.isDirectory) return kPathNotFound;
-  if (::rmdir(where.host.c_str()) != 0) return ErrorFromErrno(errno, kPathNotFound);
+  Descriptor parent;
+  if (int error = OpenParentBeneath(where, parent)) return error;
+  if (::unlinkat(parent.get(), where.hostName().c_str(), AT_REMOVEDIR) != 0)
+    return ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
   return kOk;
 }

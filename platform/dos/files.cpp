@@ -26,8 +26,8 @@ struct OpenFile {
   bool canWrite = false;
   bool written = false;
   bool capacity = false;  // the drive's size is its configured capacity, not the host's
+  bool contained = true;  // opened beneath the drive's root: a change through it stays there
   int drive = 0;
-  fs::path host;
   std::optional<timespec> pendingTime;  // a time set through the handle, kept at close
 };
 
@@ -80,15 +80,6 @@ std::int64_t SizeOf(int fd) {
 }
 
 mode_t CreationMode(std::string_view name) { return HasProgramExtension(name) ? 0777 : 0666; }
-
-// Write permission for a new program file as for reading: the umask decides the rest.
-void MakeExecutable(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return;
-  mode_t exec = (st.st_mode & S_IRUSR ? S_IXUSR : 0) | (st.st_mode & S_IRGRP ? S_IXGRP : 0) |
-                (st.st_mode & S_IROTH ? S_IXOTH : 0);
-  ::fchmod(fd, (st.st_mode | exec) & 07777);
-}
 
 int CheckCreatable(const Location& where, EntryInfo& old) {
   if (!where.exists) return kOk;
@@ -152,10 +143,14 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   file->canWrite = writing;
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
-  file->host = where.host;
   if (!info.dangling) {
-    file->fd = ::open(where.host.c_str(), OpenFlags(mode) | O_CLOEXEC);
-    if (file->fd < 0) return ErrorFromErrno(errno);
+    file->fd = OpenBeneath(where, where.belowRoot, OpenFlags(mode) | O_CLOEXEC);
+    if (file->fd < 0 && errno == EXDEV && !writing) {
+      // Reading through a link the user placed is allowed; changes through it are not.
+      file->fd = ::open(where.host.c_str(), O_RDONLY | O_CLOEXEC);
+      file->contained = false;
+    }
+    if (file->fd < 0) return BeneathError(errno);
   }
   return Store(std::move(file), handle);
 }
@@ -179,15 +174,14 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   EntryInfo old;
   if (int error = CheckCreatable(where, old)) return error;
 
-  int fd = ::open(where.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
-                  CreationMode(where.givenLast));
-  if (fd < 0) return ErrorFromErrno(errno, kPathNotFound);
+  int fd = OpenBeneath(where, where.belowRoot, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
+                       CreationMode(where.givenLast));
+  if (fd < 0) return BeneathError(errno, kPathNotFound);
   NoteGrowth(where.drive, -old.size);
   if (HasProgramExtension(where.givenLast)) MakeExecutable(fd);
   if (!where.exists)
-    NoteAdded(where.parentHost, where.listingSerial, where.dosName(),
-              where.host.filename().native());
-  WriteStoredAttributes(where.host, attr | kArchive, false);
+    NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
+  WriteStoredAttributes(ProcPath(fd), attr | kArchive, false);
   if (attr & kReadOnly) {
     struct stat st {};
     if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07555);
@@ -197,7 +191,6 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   file->canRead = file->canWrite = true;
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
-  file->host = where.host;
   return Store(std::move(file), handle);
 }
 
@@ -219,6 +212,8 @@ int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) 
 }
 
 int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t& done) {
+  if (handle == kStandardOutput || handle == kStandardError)
+    return detail::WriteToConsole(handle, std::string_view(static_cast<const char*>(buffer), count), done);
   done = 0;
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
@@ -275,7 +270,7 @@ int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time) {
 int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
-  if (file->fd < 0) return kAccessDenied;
+  if (file->fd < 0 || !file->contained) return kAccessDenied;
   timespec times[2] = {{0, UTIME_OMIT}, {HostTimeOf(date, time), 0}};
   if (::futimens(file->fd, times) != 0) return ErrorFromErrno(errno);
   file->pendingTime = times[1];
@@ -292,7 +287,7 @@ int Close(Handle handle) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);
     }
-    if (file->written) MarkArchived(file->fd, file->host);
+    if (file->written) MarkArchived(file->fd);
     if (::close(file->fd) != 0) result = ErrorFromErrno(errno);
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();
@@ -300,6 +295,15 @@ int Close(Handle handle) {
 }
 
 namespace detail {
+
+// Write permission for a new program file as for reading: the umask decides the rest.
+void MakeExecutable(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;
+  mode_t exec = (st.st_mode & S_IRUSR ? S_IXUSR : 0) | (st.st_mode & S_IRGRP ? S_IXGRP : 0) |
+                (st.st_mode & S_IROTH ? S_IXOTH : 0);
+  ::fchmod(fd, (st.st_mode | exec) & 07777);
+}
 
 void CloseAllFiles() {
   for (auto& file : Files())

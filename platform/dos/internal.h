@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -68,6 +70,7 @@ struct Location {
   std::string givenLast;                // the last component as given (case kept)
   fs::path parentHost;                  // host folder holding the last component
   fs::path host;                        // host path of the whole
+  fs::path belowRoot;                   // the same below the drive's root; empty: the root
   bool exists = false;                  // the last component was found (or is the root)
   std::uint64_t listingSerial = 0;      // the parent's listing this call checked; 0: none
   const Listing* listing = nullptr;     // that listing, valid until the next call into the cache
@@ -75,6 +78,7 @@ struct Location {
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
+  std::string hostName() const { return host.filename().native(); }
 };
 enum class Last { MustBeName, MayBeNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
@@ -82,6 +86,40 @@ enum class Last { MustBeName, MayBeNew, MayBePattern };
 int Locate(std::string_view ansiPath, Last last, Location& location,
            bool* trailingSeparator = nullptr);
 int WritableDrive(const Location& location);  // kOk or kWriteProtect
+
+// --- beneath.cpp: what changes a drive is opened beneath its root ---
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+// Opens `belowRoot` (empty: the root) of the location's drive as open(2) would, except that
+// no link leads out of the drive: -1 with errno EXDEV then (and, where the kernel cannot
+// resolve beneath a folder, for any link on the way: a stricter walk).
+int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode = 0);
+// The folder holding the location's last component.
+int OpenParentBeneath(const Location& where, Descriptor& dir);
+
+// --- files.cpp ---
+// Gives a file named as a program the execute permission wherever it may be read.
+void MakeExecutable(int fd);
+// errno of the calls above to a DOS error: a link out of the drive is access denied.
+int BeneathError(int error, int missing = kFileNotFound);
+// A path naming exactly the file behind `fd`, also for path-only descriptors.
+std::string ProcPath(int fd);
+void ResolveByWalking(bool on);  // tests: as without the kernel's help
 
 // --- attributes.cpp ---
 struct EntryInfo {
@@ -99,13 +137,11 @@ struct EntryInfo {
 enum class Stored { Read, Skip };
 bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
                    Stored stored = Stored::Read, const struct stat* known = nullptr);
-inline bool ReadEntryInfo(const fs::path& host, EntryInfo& info) {
-  return ReadEntryInfo(host, host.filename().native(), info);
-}
 bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
+// `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
 // Gives a file written through `fd` the archive bit where its stored attributes lack it.
-void MarkArchived(int fd, const fs::path& host);
+void MarkArchived(int fd);
 
 // --- datetime.cpp ---
 void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time);
@@ -123,6 +159,11 @@ int CreateLabel(int drive, std::string_view ansiName);
 
 // --- files.cpp ---
 void CloseAllFiles();
+
+// --- console.cpp ---
+// Standard output or error: `oem` goes to the host's stream as UTF-8; `done` counts the
+// bytes taken, all of them unless the host refused the write.
+int WriteToConsole(Handle handle, std::string_view oem, std::uint16_t& done);
 
 // Host errno to a DOS error; `missing` is what ENOENT means for the caller.
 int ErrorFromErrno(int error, int missing = kFileNotFound);

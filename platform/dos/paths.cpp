@@ -10,6 +10,12 @@ using namespace detail;
 
 namespace {
 
+// As in DOS, a name ending in its only dot is the name without an extension: "README.".
+std::string_view WithoutFinalDot(std::string_view part) {
+  bool finalDot = part.size() > 1 && part.back() == '.';
+  return finalDot && part.find('.') == part.size() - 1 ? part.substr(0, part.size() - 1) : part;
+}
+
 // "." stays, ".." goes up but never above the root.
 void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
   std::size_t start = 0;
@@ -23,7 +29,7 @@ void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
       if (!parts.empty()) parts.pop_back();
       continue;
     }
-    parts.emplace_back(part);
+    parts.emplace_back(WithoutFinalDot(part));
   }
 }
 
@@ -52,6 +58,11 @@ bool MayBeOwnHostName(const fs::path& dir, const std::string& upper) {
   return !known || *known == upper;
 }
 
+void Descend(Location& location, const std::string& hostName) {
+  location.host /= hostName;
+  location.belowRoot /= hostName;
+}
+
 // A guess of MayBeOwnHostName did not hold: walk again with listings only.
 constexpr int kGuessFailed = -1;
 
@@ -66,7 +77,7 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
     struct stat st {};
     auto path = location.parentHost / upper;
     if (::lstat(path.c_str(), &st) == 0) {
-      location.host = std::move(path);
+      Descend(location, upper);
       location.entryStat = st;
       location.exists = true;
       return kOk;
@@ -77,7 +88,7 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
   location.exists = found != location.listing->hostByDos.end();
-  location.host /= location.exists ? found->second : text::OemToUtf8(given);
+  Descend(location, location.exists ? found->second : text::OemToUtf8(given));
   return kOk;
 }
 
@@ -87,7 +98,7 @@ int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location&
     auto upper = text::OemUpper(parts[i]);
     location.components.push_back(upper);
     if (guess && MayBeOwnHostName(location.host, upper)) {
-      location.host /= upper;
+      Descend(location, upper);
       guessed = true;
       continue;
     }
@@ -96,7 +107,7 @@ int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location&
     if (!listing) return guessed ? kGuessFailed : error;
     auto found = listing->hostByDos.find(upper);
     if (found == listing->hostByDos.end()) return kPathNotFound;
-    location.host /= found->second;
+    Descend(location, found->second);
   }
   return FindLast(parts.back(), last, guess, guessed, location);
 }

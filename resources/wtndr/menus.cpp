@@ -57,7 +57,7 @@ std::vector<MenuItem> GenericBar() {
       Popup("Disk/&Platte", {
           Item(304, "Disketten-/ Platten&informationen"),
           Separator(),
-          Popup("&Aktuelles Laufwerk wechseln", {
+          Popup("Aktuelles &Laufwerk wechseln", {
               Item(1001, "&Linker Bereich \t F1"),
               Item(1002, "&Rechter Bereich \t F2"),
           }),

@@ -71,6 +71,38 @@ TEST_F(PathTest, ResolvingPaths) {
   EXPECT_EQ(HostPath("Q:\\X"), std::nullopt);
 }
 
+// As in DOS, "README." names README, in every service; only a dot ending a name without
+// extension goes.
+TEST_F(PathTest, AFinalDotNamesTheNameWithoutExtension) {
+  Touch(Host("C", "T/README"), "text");
+  struct Case {
+    const char* path;
+    const char* dos;  // nullptr: no such path
+  } cases[] = {
+      {"C:\\T\\README.", "C:\\T\\README"},
+      {"c:\\t.\\readme.", "C:\\T\\README"},
+      {"C:\\T\\NEW.", "C:\\T\\NEW"},
+      {"C:\\T\\.", "C:\\T"},
+      {"C:\\T\\README..", nullptr},
+      {"C:\\T\\A.B.", nullptr},
+  };
+  for (const auto& c : cases) {
+    ResolvedPath r;
+    ASSERT_EQ(ResolvePath(c.path, r), c.dos ? kOk : kPathNotFound) << c.path;
+    EXPECT_EQ(r.dosPath, c.dos ? c.dos : "") << c.path;
+  }
+  EXPECT_EQ(HostPath("C:\\T\\README."), Host("C", "T/README"));
+  EXPECT_EQ(ReadAll("C:\\T\\README."), "text");
+  EXPECT_EQ(GetAttributes("C:\\T\\README."), kArchive);
+  EXPECT_EQ(Names("C:\\T\\README.", 0x37), (std::vector<std::string>{"README"}));
+  EXPECT_EQ(Rename("C:\\T\\README.", "C:\\T\\NEU."), kOk);
+  EXPECT_EQ(MakeDirectory("C:\\T\\D."), kOk);
+  EXPECT_EQ(Names("C:\\T\\*.*", 0x37), (std::vector<std::string>{".", "..", "D", "NEU"}));
+  EXPECT_EQ(RemoveDirectory("C:\\T\\D."), kOk);
+  EXPECT_EQ(Erase("C:\\T\\NEU."), kOk);
+  EXPECT_TRUE(fs::is_empty(Host("C", "T")));
+}
+
 // A path cut to 79 characters could name another file, which a delete would then hit.
 TEST_F(PathTest, PathsLongerThanDosAllowsAreRefused) {
   std::string dir = "C:";

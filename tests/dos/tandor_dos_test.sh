@@ -11,6 +11,7 @@ mkdir -p "$c/WINDOWS" "$machine/drives/D"
 printf '[drive C]\nroot=drives/C\nlabel=SYSTEM\ncapacity=100000\n[drive D]\ntype=removable\nroot=drives/D\nreadonly=1\ncapacity=5000\n[drive E]\ntype=remote\nroot=\n' >"$machine/machine.ini"
 printf 'Zeile 1\r\n' >"$c/WINDOWS/Größe.txt"
 printf 'x' >"$c/WINDOWS/Long name.text"
+printf 'Erst lesen\r\n' >"$c/README"
 touch -d '1994-06-15 13:45:31' "$c/WINDOWS/Größe.txt" "$c/WINDOWS/Long name.text"
 
 run() {
@@ -43,6 +44,7 @@ actual=$(
   run host 'c:\windows\long*'
   run host 'c:\windows\longn~il.tex'
   run host 'c:\windows\größe.txt'
+  run host 'C:\README.'
   run dir 'Q:\*.*'
   run dir 'E:\*.*'
   run dir 'C:\NICHTS\*.*'
@@ -52,7 +54,7 @@ actual=${actual//$machine/MACHINE}
 
 expected=$(cat <<'END'
 > drives
-C: fixed "SYSTEM" 99990 100000
+C: fixed "SYSTEM" 99978 100000
 D: removable "" 5000 5000
 E: remote "" -1 -1
 status 0
@@ -111,6 +113,9 @@ MACHINE/drives/C/WINDOWS/Long name.text
 status 0
 > host c:\windows\größe.txt
 MACHINE/drives/C/WINDOWS/Größe.txt
+status 0
+> host C:\README.
+MACHINE/drives/C/README
 status 0
 > dir Q:\*.*
 DOS error 15

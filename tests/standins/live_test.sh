@@ -76,6 +76,7 @@ start other 'C:\WINDOWS\CONTROL.EXE' "$bin/tandor-control"
 "$tool" end 0x42 >/dev/null || fail "the session end failed"
 [ "$(ended_with willing)" = "exit 0" ] || fail "the willing program did not end"
 [ "$(ended_with other)" = "exit 0" ] || fail "the control panel did not end"
+"$(dirname "$0")/../check_transcript" "$work"/*.transcript || fail "UTF-8 shown as ANSI"
 
 if [ $failed -ne 0 ]; then
   for f in "$work"/*.transcript "$work"/*.out; do echo "--- $f" >&2; cat "$f" >&2; done

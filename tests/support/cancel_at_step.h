@@ -3,6 +3,7 @@
 // dialog closes, ticks are posted to the main window; the operation lets one message
 // through per step, and the tick of step N presses the progress window's cancel.
 //   command 1000 + N   the operation with the cancel at step N (0: none)
+// An operation may put another happening of its own in the cancel's place (`atStep`).
 //   dump panels        the panels as the file manager's scripts see them
 #pragma once
 
@@ -32,6 +33,7 @@ struct Operation {
   std::vector<user::DialogTemplate> dialogs;  // the first one starts the ticks when it goes
   std::function<void()> readPanels;
   std::function<void()> run;
+  std::function<void()> atStep;  // instead of the cancel, when set
 };
 
 constexpr int kTick = 900;
@@ -56,8 +58,11 @@ inline void RegisterWithTickStarter(std::vector<user::DialogTemplate> dialogs) {
   user::RegisterDialogTemplates(dialogs);
 }
 
-inline void Tick() {
-  if (--cancelAtStep == 0)
+inline void Tick(const std::function<void()>& atStep) {
+  if (--cancelAtStep != 0) return;
+  if (atStep)
+    atStep();
+  else
     user::SendMessage(user::GetActiveWindow(), user::msg::kCommand, user::CommandWParam(2), 0);
 }
 
@@ -76,7 +81,7 @@ class TestWindow : public framework::Window {
   void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id == kTick) {
-      Tick();
+      Tick(operation_.atStep);
     } else if (e.id >= kRunBase) {
       cancelAtStep = e.id - kRunBase;
       operation_.run();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -17,78 +16,185 @@ namespace wtndr {
 namespace {
 
 using namespace tandor::user;
-using namespace tandor::text::literals;
 
 class Menus : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::RegisterResourcesOnce(); }
 };
 
-std::vector<std::string> Texts(const std::vector<MenuItem>& items) {
-  std::vector<std::string> texts;
-  for (const MenuItem& item : items) texts.push_back(item.IsSeparator() ? "-" : item.text);
-  return texts;
+// A menu as lines, one item a line, indented by its depth: "ID TEXT" for a command,
+// "> TEXT" for a popup, "-" for a separator; the texts in UTF-8 so that a difference reads.
+void Outline(const std::vector<MenuItem>& items, const std::string& indent, std::vector<std::string>& lines) {
+  for (const MenuItem& item : items) {
+    if (item.IsSeparator()) {
+      lines.push_back(indent + "-");
+    } else if (item.IsPopup()) {
+      lines.push_back(indent + "> " + tandor::text::AnsiToUtf8(item.text));
+      Outline(item.items, indent + "  ", lines);
+    } else {
+      lines.push_back(indent + std::to_string(item.id) + " " + tandor::text::AnsiToUtf8(item.text));
+    }
+  }
 }
 
-// A popup's items as ids, separators as 0 and nested popups as -1.
-std::vector<int> Ids(const std::vector<MenuItem>& items) {
-  std::vector<int> ids;
-  for (const MenuItem& item : items) ids.push_back(item.IsSeparator() ? 0 : item.IsPopup() ? -1 : item.id);
-  return ids;
+std::vector<std::string> Outline(const char* menu) {
+  std::vector<std::string> lines;
+  Outline(LoadMenu(menu)->items, "", lines);
+  return lines;
 }
 
-std::string TextOf(std::vector<MenuItem>& items, int id) {
-  std::string text;
-  ForEachCommand(items, id, [&](MenuItem& item) { text = item.text; });
-  return text;
-}
-
-TEST_F(Menus, GenericHasEveryCommandInItsPlace) {
-  std::vector<MenuItem> bar = LoadMenu("generic")->items;
-  EXPECT_EQ(Texts(bar), (std::vector<std::string>{"&Datei", "&Verzeichnis", "Disk/&Platte", "&Optionen",
-                                                   std::string("&Menü..."_ansi), "\b&Hilfe "}));
-  EXPECT_EQ(Ids(bar[0].items), (std::vector<int>{108, 103, 110, 1005, 1003, 1006, 107, 111, 0, 1008, 112, 0,
-                                                 1021, 1022, 0, 1014, 1015, 104, 106, 105, 0, 101, 102, 109}));
-  EXPECT_EQ(Ids(bar[1].items), (std::vector<int>{1007, 1005, 1003, 1006, 0, 1008, 0, 1021, 1022}));
-  EXPECT_EQ(Ids(bar[2].items), (std::vector<int>{304, 0, -1, 303}));
-  EXPECT_EQ(Ids(bar[2].items[2].items), (std::vector<int>{1001, 1002}));
-  EXPECT_EQ(Ids(bar[3].items), (std::vector<int>{401, 0, 402, 403, 0, -1, 0, 410, 405, 408, 409, 0, -1}));
-  EXPECT_EQ(Ids(bar[3].items[5].items), (std::vector<int>{406, 407}));
-  EXPECT_EQ(bar[3].items.back().text, "Win-&Anwendungen");
-  EXPECT_EQ(Ids(bar[3].items.back().items), (std::vector<int>{551, 552, 554, 555}));
-  EXPECT_EQ(bar[4].id, 553);
-  EXPECT_EQ(Ids(bar[5].items), (std::vector<int>{501, 502, 503, 0, 602}));
-  EXPECT_EQ(TextOf(bar[0].items, 1006), "&Umbennenen einer Datei... \t F6");
-  EXPECT_EQ(TextOf(bar[1].items, 1006), "&Umbenennen eines Verzeichnisses.... \t F6");
-  EXPECT_EQ(TextOf(bar[0].items, 1008), "&Normallöschen von Datei(en) (DOS)\t F8"_ansi);
-  EXPECT_EQ(TextOf(bar[1].items, 1021), "&Markieren von Verzeichnis(sen) \t(grau) +");
-  EXPECT_EQ(TextOf(bar[5].items, 602), "über den Tandor 4 &Windows...."_ansi);
-}
-
-TEST_F(Menus, IsShellDiffersOnlyWhereTheShellNeedsIt) {
-  std::vector<MenuItem> bar = LoadMenu("isshell")->items;
-  EXPECT_EQ(Texts(bar), (std::vector<std::string>{"&Datei", "&Verzeichnis", "Disk/&Platte", "&Optionen",
-                                                   "Win-&Anwendungen", std::string("&Menü..."_ansi), "\b&Hilfe "}));
-  EXPECT_EQ(Ids(bar[2].items), (std::vector<int>{304, 0, -1, 0, 303}));
-  EXPECT_EQ(Ids(bar[3].items), (std::vector<int>{401, 0, 402, 403, 0, -1, 0, 410, 405, 408, 409}));
-  EXPECT_EQ(Ids(bar[4].items), (std::vector<int>{551, 552, 554, 555}));
+// Both menus in full, every text byte for byte as the program shows it.
+TEST_F(Menus, EveryItemHasItsTextAndPlace) {
   const struct {
-    int popup, id;
-    std::string_view text;
-  } texts[] = {
-      {0, 103, "&Editieren einer Datei \tF4"},
-      {0, 110, "E&xterner Editor \tSTRG+F4"},
-      {0, 1005, "&Kopieren von Datei(en) \tF5 "},
-      {0, 1006, "&Umbennenen einer Datei....\tF6"},
-      {0, 1014, "Aus&führen einer Datei \t<CR>"_ansi},
-      {0, 1015, "Ausführen einer Datei mit &Parametern \tALT+<CR>"_ansi},
-      {0, 107, "&Attribut einer Datei verändern"_ansi},
-      {1, 1005, "&Kopieren von Verzeichnis(sen) \tF5"},
-      {1, 1021, "&Markieren von Verzeichnis(sen) \t(grau) +"},
-      {6, 502, "Hilfe &Index....\tSTRG+F1"},
-      {6, 602, "über den Tandor 4 &WIN...."_ansi},
+    const char* menu;
+    std::vector<std::string> outline;
+  } menus[] = {
+      {"generic",
+       {
+           "> &Datei",
+           "  108 &Informationen über Datei...",
+           "  103 &Editieren einer Datei \t F4",
+           "  110 E&xterner Editor \t STRG+F4",
+           "  1005 &Kopieren von Datei(en)... \t F5 ",
+           "  1003 &Verschieben von Datei(en) \t F3",
+           "  1006 &Umbennenen einer Datei... \t F6",
+           "  107 &Attribut einer Datei verändern...",
+           "  111 Suc&hen von Datei(en) \t ALT+F7",
+           "  -",
+           "  1008 &Normallöschen von Datei(en) (DOS)\t F8",
+           "  112 Löschen mit Datei-Shredder....\t STRG+F8",
+           "  -",
+           "  1021 &Markieren von Datei(en) \t (grau) +",
+           "  1022 &Demarkieren von Datei(en) \t (grau) -",
+           "  -",
+           "  1014 Aus&führen einer Datei \t <CR>",
+           "  1015 Ausführen einer Datei mit &Parametern... \t ALT+<CR>",
+           "  104 D&os-Befehl direkt.... \t ALT+S",
+           "  106 &Windows-Befehl direkt.... \t ALT+W",
+           "  105 &Command.Com aufrufen \t ALT+C",
+           "  -",
+           "  101 Tando&r 4 WIN beenden \t F9",
+           "  102 Windows-Sitzung insgesamt &beenden \t ALT+F12",
+           "  109 Windows erneut &starten",
+           "> &Verzeichnis",
+           "  1007 &Anlegen eines Verzeichnisses \t F7",
+           "  1005 &Kopieren von Verzeichnis(sen) \t F5",
+           "  1003 &Verschieben von Verzeichnis(sen) \t F3",
+           "  1006 &Umbenennen eines Verzeichnisses.... \t F6",
+           "  -",
+           "  1008 &Löschen von Verzeichnis(sen) \t F8",
+           "  -",
+           "  1021 &Markieren von Verzeichnis(sen) \t(grau) +",
+           "  1022 &Demarkieren von Verzeichnis(sen) \t(grau) -",
+           "> Disk/&Platte",
+           "  304 Disketten-/ Platten&informationen",
+           "  -",
+           "  > Aktuelles &Laufwerk wechseln",
+           "    1001 &Linker Bereich \t F1",
+           "    1002 &Rechter Bereich \t F2",
+           "  303 Disketten- &Plattenlabel ändern...",
+           "> &Optionen",
+           "  401 &Bestätigen.... ",
+           "  -",
+           "  402 &Maustasten vertauschen....",
+           "  403 &Sortierung der Datei(en)....",
+           "  -",
+           "  > A&nwendungen bearbeiten",
+           "    406 &installieren....",
+           "    407 &destallieren....",
+           "  -",
+           "  410 Extensionen ver&knüpfen....",
+           "  405 Tandor 4 &WIN als Shell....",
+           "  408 E&xternen Editor installieren....",
+           "  409 Schrift&farben...",
+           "  -",
+           "  > Win-&Anwendungen",
+           "    551 &Programm-Manager starten",
+           "    552 &Systemdateien editieren",
+           "    554 S&ystemsteuerung",
+           "    555 &Task-Manager aufrufen",
+           "553 &Menü...",
+           "> \b&Hilfe ",
+           "  501 Hilfe zur &Hilfe....",
+           "  502 Hilfe &Index....\t STRG+F1",
+           "  503 Hilfe zum &Menü....",
+           "  -",
+           "  602 über den Tandor 4 &Windows....",
+       }},
+      {"isshell",
+       {
+           "> &Datei",
+           "  108 &Informationen über Datei...",
+           "  103 &Editieren einer Datei \tF4",
+           "  110 E&xterner Editor \tSTRG+F4",
+           "  1005 &Kopieren von Datei(en) \tF5 ",
+           "  1003 &Verschieben von Datei(en) \tF3",
+           "  1006 &Umbennenen einer Datei....\tF6",
+           "  107 &Attribut einer Datei verändern",
+           "  111 Suc&hen von Datei(en) \tALT+F7",
+           "  -",
+           "  1008 &Normallöschen von Datei(en) (DOS)\tF8",
+           "  112 Löschen mit Datei-Shredder....\tSTRG+F8",
+           "  -",
+           "  1021 &Markieren von Datei(en) \t(grau) +",
+           "  1022 &Demarkieren von Datei(en) \t(grau) -",
+           "  -",
+           "  1014 Aus&führen einer Datei \t<CR>",
+           "  1015 Ausführen einer Datei mit &Parametern \tALT+<CR>",
+           "  104 D&os-Befehl direkt.... \tALT+S",
+           "  106 &Windows-Befehl direkt.... \tALT+W",
+           "  105 &Command.Com aufrufen \tALT+C",
+           "  -",
+           "  101 Tando&r 4 WIN beenden \tF9",
+           "  102 Windows-Sitzung insgesamt &beenden \tALT+F12",
+           "  109 Windows erneut &starten",
+           "> &Verzeichnis",
+           "  1007 &Anlegen eines Verzeichnisses \tF7",
+           "  1005 &Kopieren von Verzeichnis(sen) \tF5",
+           "  1003 &Verschieben von Verzeichnis(sen) \tF3",
+           "  1006 &Umbenennen eines Verzeichnisses.... \tF6",
+           "  -",
+           "  1008 &Löschen von Verzeichnis(sen) \tF8",
+           "  -",
+           "  1021 &Markieren von Verzeichnis(sen) \t(grau) +",
+           "  1022 &Demarkieren von Verzeichnis(sen) \t(grau) -",
+           "> Disk/&Platte",
+           "  304 Disketten-/ Platten&informationen",
+           "  -",
+           "  > Aktuelles &Laufwerk wechseln",
+           "    1001 &Linker Bereich \tF1",
+           "    1002 &Rechter Bereich \tF2",
+           "  -",
+           "  303 Disketten- &Plattenlabel ändern...",
+           "> &Optionen",
+           "  401 &Bestätigen.... ",
+           "  -",
+           "  402 &Maustasten vertauschen....",
+           "  403 &Sortierung der Datei(en)....",
+           "  -",
+           "  > A&nwendungen bearbeiten",
+           "    406 &installieren....",
+           "    407 &destallieren....",
+           "  -",
+           "  410 Extensionen ver&knüpfen....",
+           "  405 Tandor 4 &WIN als Shell....",
+           "  408 E&xternen Editor installieren....",
+           "  409 Schrift&farben...",
+           "> Win-&Anwendungen",
+           "  551 &Programm-Manager starten",
+           "  552 &Systemdateien editieren",
+           "  554 S&ystemsteuerung",
+           "  555 &Task-Manager aufrufen",
+           "553 &Menü...",
+           "> \b&Hilfe ",
+           "  501 Hilfe zur &Hilfe....",
+           "  502 Hilfe &Index....\tSTRG+F1",
+           "  503 Hilfe zum &Menü....",
+           "  -",
+           "  602 über den Tandor 4 &WIN....",
+       }},
   };
-  for (const auto& t : texts) EXPECT_EQ(TextOf(bar[t.popup].items, t.id), t.text) << t.id;
+  for (const auto& m : menus) EXPECT_EQ(Outline(m.menu), m.outline) << m.menu;
 }
 
 TEST_F(Menus, AcceleratorsCarryTheMainCommands) {
