@@ -361,6 +361,7 @@ void TrackInput(WindowHandle w, const std::function<bool(const Message&)>& take,
     bool outer;
     ~Done() { TheLoop().tracking = outer; }
   } done{outer};
+  if (WindowHandle focus = GetFocus()) SendMessage(focus, msg::kCancelMode);
   Message m;
   while (IsWindow(w)) {
     if (!GetMessage(m)) {

@@ -72,7 +72,6 @@ bool MoveKey(int vk, gdi::Point& offset, bool& accepted) {
 
 void internal::TrackMove(WindowHandle w, std::optional<gdi::Point> pressed) {
   if (!IsWindow(w) || w != GetTopLevel(w)) return;
-  if (WindowHandle focus = GetFocus()) SendMessage(focus, msg::kCancelMode);
   gdi::Rect start = GetWindowRect(w);
   gdi::Point offset;
   bool accepted = false;
