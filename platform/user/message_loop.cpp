@@ -253,7 +253,7 @@ void Press(int button, std::uint32_t time) {
   if (target == top && !Find(TheState().capture) && !loop.tracking &&
       PressFrame(*Find(top), loop.mouse, again && button == 0))
     return;
-  if (again && (Find(target)->cls->style & kClassDoubleClicks))
+  if (again && (loop.tracking || (Find(target)->cls->style & kClassDoubleClicks)))
     id = id == msg::kLButtonDown ? msg::kLButtonDoubleClick : msg::kRButtonDoubleClick;
   PostMouse(target, id);
 }

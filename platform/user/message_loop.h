@@ -37,7 +37,7 @@ bool PumpOneMessage();
 // gets msg::kCancelMode first; then every input message (keys, characters, mouse) goes to `take` instead of its window until
 // `take` answers false or `w` is gone; everything else is dispatched, between pause(true)
 // and pause(false) when given (so that a drawing over the screen can step aside). Presses
-// on a window's frame are plain input here.
+// on a window's frame are plain input here, and every window gets double-clicks.
 void TrackInput(WindowHandle w, const std::function<bool(const Message&)>& take,
                 const std::function<void(bool)>& pause = {});
 bool IsInputMessage(MessageId id);

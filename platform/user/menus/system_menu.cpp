@@ -52,11 +52,6 @@ struct OpenMenu {
   }
 };
 
-struct Opening {
-  bool byMouse;
-  std::uint32_t time;
-};
-
 OpenMenu* painted = nullptr;
 
 void RegisterClass() {
@@ -84,19 +79,19 @@ gdi::Rect SystemBox(WindowHandle w) {
   return {frame.left + fw, frame.top + fw, frame.left + fw + size, frame.top + fw + size};
 }
 
-// False when the press ends the menu.
-bool Press(OpenMenu& menu, WindowHandle w, const Message& m, const Opening& opening) {
+// False when the press ends the menu: outside it, or the second press of a double-click
+// on the box, which closes the window.
+bool Press(OpenMenu& menu, WindowHandle w, const Message& m) {
   int item = menu.ItemAt(m.screenPoint);
   if (item >= 0) {
     menu.Highlight(item);
     return true;
   }
-  bool again = opening.byMouse && m.timeMs - opening.time <= kDoubleClickMs;
-  if (again && SystemBox(w).Contains(m.screenPoint)) menu.chosen = kSysClose;
+  if (m.id == msg::kLButtonDoubleClick && SystemBox(w).Contains(m.screenPoint)) menu.chosen = kSysClose;
   return false;
 }
 
-bool Take(OpenMenu& menu, WindowHandle w, const Message& m, const Opening& opening) {
+bool Take(OpenMenu& menu, WindowHandle w, const Message& m) {
   switch (m.id) {
     case msg::kKeyDown:
     case msg::kSysKeyDown:
@@ -112,7 +107,7 @@ bool Take(OpenMenu& menu, WindowHandle w, const Message& m, const Opening& openi
     case msg::kLButtonDown:
     case msg::kLButtonDoubleClick:
     case msg::kRButtonDown:
-      return Press(menu, w, m, opening);
+      return Press(menu, w, m);
     case msg::kLButtonUp: {
       int item = menu.ItemAt(m.screenPoint);
       if (item < 0) return true;
@@ -128,7 +123,6 @@ bool Take(OpenMenu& menu, WindowHandle w, const Message& m, const Opening& openi
 
 void TrackSystemMenu(WindowHandle w, bool byMouse) {
   RegisterClass();
-  Opening opening{byMouse, TickCount()};
   OpenMenu menu;
   gdi::Rect box = SystemBox(w);
   gdi::Size size = menu.layout.size;
@@ -140,7 +134,7 @@ void TrackSystemMenu(WindowHandle w, bool byMouse) {
   painted = &menu;
   ShowWindow(menu.window, kShowNA);
   if (!byMouse) menu.Step(1);
-  TrackInput(menu.window, [&](const Message& m) { return Take(menu, w, m, opening); });
+  TrackInput(menu.window, [&](const Message& m) { return Take(menu, w, m); });
   painted = outer;
   DestroyWindow(menu.window);
   if (menu.chosen) PostMessage(w, msg::kSysCommand, static_cast<WParam>(menu.chosen), 0);

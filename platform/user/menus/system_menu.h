@@ -7,8 +7,8 @@
 
 namespace tandor::user {
 
-// Opened by the mouse, a second press on the box within the double-click time closes the
-// window, as a double-click there does; opened by the keys, the first item is highlighted.
+// Opened by the keys, its first item is highlighted; opened by a press on the box, the
+// second press of a double-click there closes the window.
 void TrackSystemMenu(WindowHandle w, bool byMouse);
 
 }  // namespace tandor::user
