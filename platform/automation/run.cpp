@@ -122,6 +122,9 @@ bool Execute(const Command& c, Script& script, InputActions& a) {
 
 }  // namespace
 
+// Marks the host file as one of the platform's own programs (shell::IsPlatformProgram).
+[[gnu::used, gnu::section(".tandor_program")]] const char kPlatformProgramMark[] = "tandor";
+
 void BeginRun(std::string_view module, std::string_view ansiArgs) {
   const char* path = std::getenv("TANDOR_SCRIPT");
   if (path && *path) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,13 @@ struct HostInput {
   int key = 0;           // virtual key (KeyDown/KeyUp)
   bool shift = false, ctrl = false, alt = false;
   bool printable = false;  // KeyDown whose character arrives as a separate Text input
+  bool repeat = false;     // KeyDown of a key held down
   std::string text;      // Text: UTF-8
   int x = 0, y = 0;      // mouse position
   int button = 0;        // 0 left, 1 right
+  // ButtonDown: when the host saw it, on a clock of the host's (only differences count),
+  // so that a double-click is one however late it is taken.
+  std::optional<std::uint32_t> pressTimeMs;
 };
 
 class Display {

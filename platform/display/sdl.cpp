@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "platform/display/display.h"
 #include "platform/display/host_library_allocations.h"
+#include "platform/text/text.h"
 #include "platform/user/keys.h"
+
+#include <SDL_syswm.h>  // last: it brings in Xlib's macros
 
 namespace tandor::display {
 namespace {
@@ -47,11 +52,20 @@ int VirtualKey(SDL_Keycode sym) {
   }
 }
 
-// Keys whose character SDL delivers as text input of its own.
-bool DeliversText(int vk, bool ctrl, bool alt) {
-  if (ctrl || alt) return false;
-  return vk == key::kSpace || vk == key::kAdd || vk == key::kSubtract ||
-         (vk >= key::k0 && vk <= key::k0 + 9) || (vk >= key::kA && vk <= key::kA + 25);
+void SetModifiers(SDL_Keymod mod, HostInput& input) {
+  input.shift = mod & KMOD_SHIFT;
+  input.ctrl = mod & KMOD_CTRL;
+  input.alt = mod & KMOD_ALT;
+}
+
+// Right Alt is Alt, unless the key typed a character that its own symbol does not
+// explain: then it was the layout's AltGr (AltGr+Q is "@" on a German keyboard).
+bool TypedByAltGr(const SDL_Keysym& keysym, std::string_view utf8) {
+  if (!(keysym.mod & KMOD_RALT) || (keysym.mod & (KMOD_LALT | KMOD_CTRL))) return false;
+  std::size_t at = 0;
+  int typed = text::ByteForCodePoint(text::CodePage::Ansi, text::DecodeUtf8(utf8, at));
+  int own = text::ByteForCodePoint(text::CodePage::Ansi, static_cast<char32_t>(keysym.sym));
+  return typed != own && typed != static_cast<unsigned char>(text::AnsiUpper(static_cast<char>(own)));
 }
 
 class Sdl final : public Display {
@@ -65,6 +79,7 @@ class Sdl final : public Display {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
     SDL_StartTextInput();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   ~Sdl() override {
     if (cursor_) SDL_FreeCursor(cursor_);
@@ -171,11 +186,30 @@ class Sdl final : public Display {
     lastFrame_ = Clock::now();
   }
 
-  void Modifiers(HostInput& input) const {
-    SDL_Keymod mod = SDL_GetModState();
-    input.shift = mod & KMOD_SHIFT;
-    input.ctrl = mod & KMOD_CTRL;
-    input.alt = mod & KMOD_ALT;
+  // The character of a key press arrives as the text event right behind it. A key with
+  // Ctrl or Alt is a command key: the window system makes its character itself (Alt+V
+  // opens a menu and must not also type "v" into it), so its text goes.
+  void PairWithText(const SDL_KeyboardEvent& key, HostInput& input) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+        next.type != SDL_TEXTINPUT)
+      return;
+    if (TypedByAltGr(key.keysym, next.text.text)) input.alt = input.ctrl = false;
+    if (input.alt || input.ctrl)
+      SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    else
+      input.printable = true;
+  }
+
+  // X tells when a button went down; the press event that SDL makes of it follows.
+  void NoteHostPressTime(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const XEvent& x = message.msg.x11.event;
+    if (message.subsystem == SDL_SYSWM_X11 && x.type == ButtonPress)
+      pressTimeMs_ = static_cast<std::uint32_t>(x.xbutton.time);
+#else
+    (void)message;
+#endif
   }
 
   bool Translate(const SDL_Event& e, HostInput& input) {
@@ -187,14 +221,19 @@ class Sdl final : public Display {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
         return false;
+      case SDL_SYSWMEVENT:
+        NoteHostPressTime(*e.syswm.msg);
+        return false;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        // The modifiers of the event itself: by now the host's may be those of later keys.
+        modifiers_ = static_cast<SDL_Keymod>(e.key.keysym.mod);
+        SetModifiers(modifiers_, input);
         input.key = VirtualKey(e.key.keysym.sym);
-        if (!input.key) return false;
         input.kind = e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
-        Modifiers(input);
-        input.printable = DeliversText(input.key, input.ctrl, input.alt);
-        return true;
+        input.repeat = e.key.repeat != 0;
+        if (e.type == SDL_KEYDOWN) PairWithText(e.key, input);
+        return input.key != 0;
       case SDL_TEXTINPUT:
         input.kind = InputKind::Text;
         input.text = e.text.text;
@@ -206,13 +245,14 @@ class Sdl final : public Display {
         input.button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
         input.x = e.button.x / scale_;
         input.y = e.button.y / scale_;
-        Modifiers(input);
+        SetModifiers(modifiers_, input);
+        input.pressTimeMs = std::exchange(pressTimeMs_, std::nullopt);
         return true;
       case SDL_MOUSEMOTION:
         input.kind = InputKind::Motion;
         input.x = e.motion.x / scale_;
         input.y = e.motion.y / scale_;
-        Modifiers(input);
+        SetModifiers(modifiers_, input);
         return true;
       default:
         return false;
@@ -224,6 +264,8 @@ class Sdl final : public Display {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
+  SDL_Keymod modifiers_ = KMOD_NONE;  // as of the last key event taken
+  std::optional<std::uint32_t> pressTimeMs_;
   Clock::time_point lastFrame_{};
   Clock::time_point lastPoll_{};
 };

@@ -81,6 +81,9 @@ struct ResolvedPath {
 int ResolvePath(std::string_view path, ResolvedPath& resolved);
 // The host path of a DOS path, or nothing when it cannot be resolved.
 std::optional<std::filesystem::path> HostPath(std::string_view path);
+// The DOS path (8.3 names, ANSI, upper case) of a host file or folder on a drive of the
+// machine, its links resolved as the host resolves them; nothing when it lies on none.
+std::optional<std::string> DosPathOfHost(const std::filesystem::path& host);
 
 // --- Packed date and time ---
 struct DateTime {

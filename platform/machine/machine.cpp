@@ -278,8 +278,45 @@ const char* const kDefaultMachineIni =
     "label=\n"
     "capacity=\n"
     "readonly=0\n"
-    "\n"
-    "[programs]\n";
+    "\n";
+
+// The user's own files as drive D:, where the user has a home folder.
+std::string DefaultMachineIni() {
+  std::string ini = kDefaultMachineIni;
+  const char* home = std::getenv("HOME");
+  if (home && *home && fs::path(home).is_absolute()) {
+    Drive drive;
+    drive.root = fs::path(home).lexically_normal();
+    ini += "[drive D]\n" + DriveSectionBody(drive) + "\n";
+  }
+  return ini + "[programs]\n";
+}
+
+// Where section [drive X] of `content` begins (its header line) and ends (the next
+// section's header, or the end).
+struct SectionSpan {
+  std::size_t begin = std::string::npos, end = std::string::npos;
+};
+
+SectionSpan FindDriveSection(const std::string& content, char letter) {
+  SectionSpan span;
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t next = content.find('\n', at);
+    next = next == std::string::npos ? content.size() : next + 1;
+    auto line = ParseLine(std::string_view(content).substr(at, next - at));
+    if (line.kind == IniLine::Section) {
+      if (span.begin != std::string::npos) {
+        span.end = at;
+        return span;
+      }
+      if (DriveSectionLetter(line.name) == letter) span.begin = at;
+    }
+    at = next;
+  }
+  if (span.begin != std::string::npos) span.end = content.size();
+  return span;
+}
 
 struct FileStamp {
   timespec mtime{};
@@ -353,6 +390,50 @@ Machine Load(const fs::path& folder) {
   return Parse(content, absolute);
 }
 
+Machine LoadOrDefault(const fs::path& folder) {
+  auto absolute = fs::absolute(folder).lexically_normal();
+  std::string content;
+  if (!ReadFile(IniPath(absolute), content)) content = DefaultMachineIni();
+  return Parse(content, absolute);
+}
+
+std::optional<std::string> ReadDriveSection(const fs::path& folder, char letter) {
+  std::string content;
+  ReadFile(IniPath(folder), content);
+  auto span = FindDriveSection(content, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  if (span.begin == std::string::npos) return std::nullopt;
+  auto header = content.find('\n', span.begin);
+  auto from = header == std::string::npos || header > span.end ? span.end : header + 1;
+  return content.substr(from, span.end - from);
+}
+
+bool WriteDriveSection(const fs::path& folder, char letter, const std::optional<std::string>& body) {
+  FolderLock lock(folder);
+  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  std::string content;
+  ReadFile(IniPath(folder), content);
+  std::string section;
+  if (body) section = std::string("[drive ") + upper + "]\n" + *body;
+  auto span = FindDriveSection(content, upper);
+  if (span.begin != std::string::npos) {
+    content.replace(span.begin, span.end - span.begin, section);
+  } else if (body) {
+    if (!content.empty() && content.back() != '\n') content += '\n';
+    content += section;
+  }
+  return WriteFileAtomically(IniPath(folder), content);
+}
+
+std::string DriveSectionBody(const Drive& drive) {
+  const char* type = drive.type == DriveType::Removable ? "removable"
+                     : drive.type == DriveType::Remote  ? "remote"
+                                                        : "fixed";
+  std::string body = std::string("type=") + type + "\nroot=" + drive.root.string() + "\nlabel=" +
+                     text::AnsiToUtf8(drive.label) + "\ncapacity=";
+  if (drive.capacity) body += std::to_string(*drive.capacity);
+  return body + "\nreadonly=" + (drive.readOnly ? "1" : "0") + "\n";
+}
+
 std::string CreateDefaultIfMissing(const fs::path& folder) {
   auto absolute = fs::absolute(folder).lexically_normal();
   if (fs::exists(IniPath(absolute))) return "";
@@ -375,7 +456,7 @@ std::string CreateDefaultIfMissing(const fs::path& folder) {
                     "pcx=pbrush.exe ^.pcx", "rec=recorder.exe ^.rec", "crd=cardfile.exe ^.crd",
                     "trm=terminal.exe ^.trm"}));
   makeFile(windows / "SYSTEM.INI", DosText({"[boot]", "shell=progman.exe"}));
-  makeFile(IniPath(absolute), kDefaultMachineIni);
+  makeFile(IniPath(absolute), DefaultMachineIni());
   return created;
 }
 

@@ -57,9 +57,23 @@ std::filesystem::path ChosenFolder();
 Machine Load(const std::filesystem::path& folder);
 
 // Creates the default machine in `folder` when it has no machine.ini yet: drive C: with
-// WINDOWS and WINDOWS\SYSTEM, WIN.INI and SYSTEM.INI. Returns what it created, one
-// host path a line, empty when the machine existed already.
+// WINDOWS and WINDOWS\SYSTEM, WIN.INI and SYSTEM.INI, and drive D: over the user's home
+// folder ($HOME) when there is one. Returns what it created, one host path a line, empty
+// when the machine existed already.
 std::string CreateDefaultIfMissing(const std::filesystem::path& folder);
+
+// The machine of `folder` as Load reads it, or as CreateDefaultIfMissing would make it.
+Machine LoadOrDefault(const std::filesystem::path& folder);
+
+// The key lines of section [drive X] of the machine.ini in `folder`, as they are written
+// there; nothing when the file has no such section.
+std::optional<std::string> ReadDriveSection(const std::filesystem::path& folder, char letter);
+// Replaces section [drive X] by `body` (key lines), appended when there was none, or
+// removes it when `body` is nothing; every other line stays. Under the folder's lock.
+bool WriteDriveSection(const std::filesystem::path& folder, char letter,
+                       const std::optional<std::string>& body);
+// The key lines that describe `drive` (its root as an absolute host path).
+std::string DriveSectionBody(const Drive& drive);
 
 // The machine of this process: loaded on first use from ChosenFolder(), creating the
 // default machine when that folder has none.

@@ -1,8 +1,11 @@
 #include "platform/shell/host_programs.h"
 
+#include <elf.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 #include "platform/machine/machine.h"
 
@@ -14,6 +17,34 @@ namespace {
 constexpr const char* kTerminals[] = {"x-terminal-emulator", "xterm"};
 constexpr const char* kGraphicalEditors[] = {"gedit", "gnome-text-editor", "mousepad", "kate",
                                              "kwrite", "pluma", "xed", "leafpad", "geany"};
+
+template <typename T>
+bool ReadAt(std::ifstream& file, std::uint64_t offset, T* into, std::size_t count) {
+  file.seekg(static_cast<std::streamoff>(offset));
+  auto bytes = static_cast<std::streamsize>(count * sizeof(T));
+  return static_cast<bool>(file.read(reinterpret_cast<char*>(into), bytes));
+}
+
+// The names of an ELF file's sections; empty for anything else. Sizes are checked, as
+// the file is any file on a drive.
+std::vector<std::string> SectionNames(const fs::path& program) {
+  std::ifstream file(program, std::ios::binary);
+  Elf64_Ehdr header;
+  if (!ReadAt(file, 0, &header, 1) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr) ||
+      header.e_shnum > 1024 || header.e_shstrndx >= header.e_shnum)
+    return {};
+  std::vector<Elf64_Shdr> sections(header.e_shnum);
+  if (!ReadAt(file, header.e_shoff, sections.data(), sections.size())) return {};
+  const Elf64_Shdr& table = sections[header.e_shstrndx];
+  if (table.sh_size > (1u << 20)) return {};
+  std::string names(table.sh_size, '\0');
+  if (!ReadAt(file, table.sh_offset, names.data(), names.size())) return {};
+  std::vector<std::string> result;
+  for (const auto& section : sections)
+    if (section.sh_name < names.size()) result.emplace_back(names.c_str() + section.sh_name);
+  return result;
+}
 
 bool Executable(const fs::path& path) {
   std::error_code error;
@@ -39,6 +70,12 @@ std::optional<fs::path> PlatformProgram(std::string_view name) {
   fs::path program = Home() / "bin" / name;
   if (Executable(program)) return program;
   return std::nullopt;
+}
+
+bool IsPlatformProgram(const fs::path& program) {
+  for (const auto& name : SectionNames(program))
+    if (name == kPlatformProgramSection) return true;
+  return false;
 }
 
 std::vector<std::string> SplitAtBlanks(std::string_view text) {

@@ -17,6 +17,11 @@ using HostCommand = std::vector<std::string>;
 std::filesystem::path Home();
 // A program of Home()/bin, when it is there.
 std::optional<std::filesystem::path> PlatformProgram(std::string_view name);
+// Whether a host file is one of the platform's own programs (they take DOS paths, every
+// other host program host paths): those carry the ELF section kPlatformProgramSection,
+// which platform/automation/run.cpp places in every program that makes a run of its own.
+inline constexpr std::string_view kPlatformProgramSection = ".tandor_program";
+bool IsPlatformProgram(const std::filesystem::path& program);
 
 // Words separated by blanks; runs of blanks count as one.
 std::vector<std::string> SplitAtBlanks(std::string_view text);

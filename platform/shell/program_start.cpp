@@ -153,10 +153,13 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// A host program cannot open a DOS path: an argument that names an existing file or
+// directory of the machine reaches it as its host path, any other as typed.
 std::string HostArgument(const std::string& argument) {
   if (!argument.empty() && (argument[0] == '/' || argument[0] == '-'))
     return text::AnsiToUtf8(argument);
-  if (auto host = dos::HostPath(argument)) return host->string();
+  std::error_code error;
+  if (auto host = dos::HostPath(argument); host && fs::exists(*host, error)) return host->string();
   return text::AnsiToUtf8(argument);
 }
 
@@ -188,8 +191,8 @@ int ByNameLaunch(const Target& target, Launch& launch) {
   launch.awaitFirstWait = target.byName->kind == Kind::PlatformProgram && !ConfiguredProgram(target.byName->name);
   if (target.byName->kind == Kind::SystemFiles) {
     auto windows = machine::Current().windowsDir;
-    for (const char* file : {"WIN.INI", "SYSTEM.INI"})
-      launch.argv.push_back(HostArgument(windows + "\\" + file));
+    for (const char* file : {"WIN.INI", "SYSTEM.INI"})  // opened even before they exist
+      if (auto host = dos::HostPath(windows + "\\" + file)) launch.argv.push_back(host->string());
   } else if (target.byName->kind != Kind::Terminal) {
     for (const auto& argument : target.arguments) launch.argv.push_back(HostArgument(argument));
   }
@@ -207,7 +210,9 @@ int FileLaunch(const Target& target, Launch& launch) {
   }
   if (!IsHostExecutable(target.host)) return kNotAProgram;
   launch.argv = {target.host.string()};
-  for (const auto& argument : target.arguments) launch.argv.push_back(text::AnsiToUtf8(argument));
+  bool ours = IsPlatformProgram(target.host);
+  for (const auto& argument : target.arguments)
+    launch.argv.push_back(ours ? text::AnsiToUtf8(argument) : HostArgument(argument));
   return 0;
 }
 

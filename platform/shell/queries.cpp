@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/text/text.h"
 
@@ -63,6 +64,9 @@ std::uint32_t WinFlags() {
 std::string ModuleFileName() {
   if (const char* given = std::getenv("TANDOR_MODULE"); given && *given)
     return text::AnsiUpper(text::Utf8ToAnsi(given));
+  std::error_code error;
+  if (auto onDrive = dos::DosPathOfHost(fs::read_symlink("/proc/self/exe", error)); onDrive && !error)
+    return text::AnsiUpper(*onDrive);
   return text::AnsiUpper(WindowsDirectory()) + "\\" + DefaultModuleName();
 }
 

@@ -24,8 +24,9 @@ enum WinFlag : std::uint32_t {
 std::uint32_t WinFlags();
 
 // Full DOS path of the running program file, upper case. A program started from a drive
-// learns it from its starter (TANDOR_MODULE); any other host program is taken to live in
-// the Windows directory under the first eight characters of its host name plus ".EXE".
+// learns it from its starter (TANDOR_MODULE); one started from the host finds its file on
+// the drives; any other is taken to live in the Windows directory under the first eight
+// characters of its host name plus ".EXE".
 std::string ModuleFileName();
 
 // Without a final "\", e.g. C:\WINDOWS.

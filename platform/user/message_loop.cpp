@@ -165,6 +165,7 @@ void PostKey(const display::HostInput& input, bool down) {
   LParam flags = 1;
   if (input.alt) flags |= kKeyAltHeld;
   if (!down) flags |= kKeyWasDown | kKeyReleased;
+  if (input.repeat) flags |= kKeyWasDown;
   if (input.printable) flags |= kKeyTextSeparate;
   PostMessage(target, id, static_cast<WParam>(input.key), flags);
 }
@@ -304,7 +305,7 @@ void Deliver(const display::HostInput& input) {
       unsigned bit = input.button == 0 ? kStateLeft : kStateRight;
       loop.keyState = down ? loop.keyState | bit : loop.keyState & ~bit;
       if (down)
-        Press(input.button, TickCount());
+        Press(input.button, input.pressTimeMs.value_or(TickCount()));
       else
         Release(input.button);
       break;

@@ -95,6 +95,58 @@ TEST_F(Sdl, HostInputBecomesTheMachinesKeysAndMouse) {
   EXPECT_EQ(got[3].kind, InputKind::Close);
 }
 
+void PushKeyWithText(SDL_Keycode sym, Uint16 mod, const char* text, bool repeat = false) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = sym;
+  key.key.keysym.mod = mod;
+  key.key.repeat = repeat;
+  SDL_PushEvent(&key);
+  if (!text) return;
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", text);
+  SDL_PushEvent(&typed);
+}
+
+// A key with Ctrl or Alt is a command key whose character the window system makes: the
+// host's text of it goes. AltGr (right Alt typing what the key alone does not) types.
+TEST_F(Sdl, TheTextOfACommandKeyIsDropped) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    const char* text;
+    bool alt, printable, repeat;
+    const char* arrives;  // the text input that follows, or nullptr
+  } cases[] = {
+      {SDLK_v, KMOD_LALT, "v", true, false, false, nullptr},
+      {SDLK_v, KMOD_RALT, "v", true, false, false, nullptr},  // right Alt as Alt
+      {SDLK_v, KMOD_LALT | KMOD_LSHIFT, "V", true, false, false, nullptr},
+      {SDLK_q, KMOD_RALT, "@", false, true, false, "@"},      // AltGr+Q
+      {SDLK_v, KMOD_NONE, "v", false, true, false, "v"},
+      {SDLK_DOWN, KMOD_NONE, nullptr, false, false, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    PushKeyWithText(c.sym, c.mod, c.text, c.repeat);
+    PushKeyWithText(SDLK_F5, KMOD_NONE, nullptr);  // marks the end of the case
+    std::vector<HostInput> got;
+    HostInput input;
+    for (int tries = 0; tries < 50 && (got.empty() || got.back().key != user::key::Function(5)); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      while (sdl->Poll(input))
+        if (input.kind != InputKind::Motion) got.push_back(input);
+    }
+    ASSERT_EQ(got.size(), c.arrives ? 3u : 2u) << c.text;
+    EXPECT_EQ(got[0].kind, InputKind::KeyDown);
+    EXPECT_EQ(got[0].alt, c.alt) << c.text;
+    EXPECT_EQ(got[0].printable, c.printable) << c.text;
+    EXPECT_EQ(got[0].repeat, c.repeat);
+    if (c.arrives) {
+      EXPECT_EQ(got[1].text, c.arrives);
+    }
+  }
+}
+
 TEST_F(Sdl, FramesAreLimitedToTheDisplayRate) {
   // Thousands of changes a second cost no frames beyond the rate: MaybePresent leaves the
   // screen dirty until the frame interval has passed, Flush presents at once.

@@ -133,6 +133,47 @@ TEST_F(MachineTest, CreatesTheDefaultMachineOnce) {
   EXPECT_EQ(CreateDefaultIfMissing(folder), "");
 }
 
+TEST_F(MachineTest, TheDefaultMachineShowsTheHomeFolderAsD) {
+  const char* home = std::getenv("HOME");
+  std::string saved = home ? home : "";
+  ::setenv("HOME", (folder / "home").c_str(), 1);
+  EXPECT_EQ(LoadOrDefault(folder).FindDrive('D')->root, folder / "home");  // before it exists
+  CreateDefaultIfMissing(folder);
+  const auto machine = Load(folder);
+  const auto d = machine.FindDrive('D');
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->root, folder / "home");
+  EXPECT_EQ(d->type, DriveType::Fixed);
+  ::setenv("HOME", saved.c_str(), 1);
+}
+
+// Sections are replaced, added and removed whole; every other line stays as it was.
+TEST_F(MachineTest, DriveSectionsAreReplacedAddedAndRemoved) {
+  WriteIni("; mine\n[drive A]\nroot=old ; here\n\n[drive C]\nroot=drives/C\n");
+  EXPECT_EQ(ReadDriveSection(folder, 'a'), "root=old ; here\n\n");
+  EXPECT_EQ(ReadDriveSection(folder, 'E'), std::nullopt);
+
+  Drive e;
+  e.letter = 'E';
+  e.type = DriveType::Removable;
+  e.root = "/media/stick";
+  e.readOnly = true;
+  ASSERT_TRUE(WriteDriveSection(folder, 'E', DriveSectionBody(e)));
+  ASSERT_TRUE(WriteDriveSection(folder, 'A', std::string("root=new\n")));
+  EXPECT_EQ(ReadText(folder / "machine.ini"),
+            "; mine\n[drive A]\nroot=new\n[drive C]\nroot=drives/C\n"
+            "[drive E]\ntype=removable\nroot=/media/stick\nlabel=\ncapacity=\nreadonly=1\n");
+  const auto machine = Load(folder);
+  const auto read = machine.FindDrive('E');
+  EXPECT_EQ(read->root, fs::path("/media/stick"));
+  EXPECT_TRUE(read->readOnly);
+
+  ASSERT_TRUE(WriteDriveSection(folder, 'A', std::nullopt));
+  ASSERT_TRUE(WriteDriveSection(folder, 'Q', std::nullopt));
+  EXPECT_EQ(ReadText(folder / "machine.ini").find("[drive A]"), std::string::npos);
+  EXPECT_EQ(Load(folder).FindDrive('A'), nullptr);
+}
+
 TEST_F(MachineTest, WritingALabelKeepsEveryOtherLine) {
   fs::create_directories(folder / "drives" / "C");
   const std::string before =

@@ -1,5 +1,6 @@
 // Writes what it was started with into the file $SHELL_PROBE_OUT: one argument a line,
-// then its working folder and what the starter told it.
+// then its working folder and what the starter told it. Built with PLATFORM_PROGRAM, it
+// links the platform's run and so counts as one of the platform's own programs.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,9 +9,16 @@
 #include <fstream>
 #include <string>
 
+#ifdef PLATFORM_PROGRAM
+#include "platform/automation/run.h"
+#endif
+
 int main(int argc, char** argv) {
   const char* out = std::getenv("SHELL_PROBE_OUT");
   if (!out) return 2;
+#ifdef PLATFORM_PROGRAM
+  if (tandor::automation::RunScript()) return 2;
+#endif
   std::string temporary = std::string(out) + ".part";
   {
     std::ofstream file(temporary);

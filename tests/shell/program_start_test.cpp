@@ -136,6 +136,32 @@ TEST_F(ProgramStartTest, ProgramsStartedByNameGetHostPaths) {
       << batch;
 }
 
+TEST_F(ProgramStartTest, HostProgramsOnDrivesGetHostPathsAndOursDosPaths) {
+  WriteFile(c / "TOOLS" / "README.TXT", "x");
+  WriteFile(c / "TOOLS" / "ARGS.SH",
+            "#!/bin/sh\nprintf 'arg %s\\n' \"$@\" >\"$SHELL_PROBE_OUT.part\"\n"
+            "mv \"$SHELL_PROBE_OUT.part\" \"$SHELL_PROBE_OUT\"\n");
+  fs::permissions(c / "TOOLS" / "ARGS.SH", fs::perms::owner_exec, fs::perm_options::add);
+  fs::copy_file(TestProgram("shell_platform_args_probe"), c / "TOOLS" / "OWN.EXE");
+  const std::string arguments = " C:\\TOOLS\\README.TXT readme.txt ..\\WINDOWS NICHTDA.TXT /X";
+  const std::string asHostPaths = "arg " + (c / "TOOLS" / "README.TXT").string() + "\narg " +
+                                  (c / "TOOLS" / "README.TXT").string() + "\narg " +
+                                  (c / "WINDOWS").string() + "\narg NICHTDA.TXT\narg /X\n";
+  struct Case {
+    std::string program;
+    std::string expected;
+  } cases[] = {
+      {"C:\\TOOLS\\ARGS.SH", asHostPaths},  // an editor of wtndr.INI, an association
+      {"PROBE.EXE", asHostPaths},
+      {"NOTEPAD.EXE", "arg --edit\n" + asHostPaths},  // a [programs] entry
+      {"OWN.EXE", "arg C:\\TOOLS\\README.TXT\narg readme.txt\narg ..\\WINDOWS\narg NICHTDA.TXT\narg /X\n"},
+  };
+  for (const auto& c : cases) {
+    auto report = Run(c.program + arguments);
+    EXPECT_EQ(report.substr(0, report.find("cwd")), c.expected) << c.program;
+  }
+}
+
 TEST_F(ProgramStartTest, RecordModeStartsNothingAndRecords) {
   ::setenv("TANDOR_EXEC", "record", 1);
   auto transcript = folder / "transcript";
