@@ -68,6 +68,8 @@ void RecordDumpControl(int id, std::string_view kind, std::string_view text, int
   Record(line);
 }
 
+void RecordDumpClipboard(std::string_view utf8) { Record("clipboard " + QuoteUtf8(utf8)); }
+
 void EndAtScriptEnd() { RecordAndEnd("script-end", 3); }
 void EndAtTimeout() { RecordAndEnd("timeout", 4); }
 void EndWithExpectFailed(std::string_view what) { RecordAndEnd("expect-failed " + Quote(what), 5); }

@@ -9,6 +9,7 @@
 #include "platform/automation/hooks.h"
 #include "platform/automation/records.h"
 #include "platform/automation/transcript.h"
+#include "platform/display/display.h"
 #include "platform/text/text.h"
 
 namespace tandor::automation {
@@ -76,6 +77,12 @@ bool Execute(const Command& c, Script& script, InputActions& a) {
       if (!a.Click(c.x, c.y, c.kind == CommandKind::RightClick ? 1 : 0, c.kind == CommandKind::DoubleClick))
         DoesNotFit(c, "there is no main window");
       return true;
+    case CommandKind::Drag:
+      if (!a.Drag(c.x, c.y, c.x2, c.y2)) DoesNotFit(c, "there is no main window");
+      return true;
+    case CommandKind::Clipboard:
+      display::Current().SetClipboardText(c.text);
+      return false;
     case CommandKind::Command:
       if (!a.MenuCommand(c.id)) DoesNotFit(c, "there is no main window");
       return true;

@@ -18,6 +18,7 @@ class InputActions {
   virtual bool Key(const Command& key) = 0;
   virtual bool Type(std::string_view utf8) = 0;
   virtual bool Click(int x, int y, int button, bool twice) = 0;  // button 0 left, 1 right
+  virtual bool Drag(int x1, int y1, int x2, int y2) = 0;          // with the left button
   virtual bool MenuCommand(int id) = 0;
   virtual bool Scroll(CommandKind kind, int position) = 0;
   virtual bool DumpScreen(const std::filesystem::path& file) = 0;

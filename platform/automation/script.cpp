@@ -139,6 +139,11 @@ bool ParseCommand(Reader& r, Command& c) {
                                                                      : CommandKind::DoubleClick;
     return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.End();
   }
+  if (verb == "drag") {
+    c.kind = CommandKind::Drag;
+    return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.Number(c.x2, "X") && r.Number(c.y2, "Y") && r.End();
+  }
+  if (verb == "clipboard") return c.kind = CommandKind::Clipboard, r.Quoted(c.text) && r.End();
   if (verb == "command") return c.kind = CommandKind::Command, r.Number(c.id, "a command id") && r.End();
   if (verb == "scroll") return ParseScroll(r, c);
   if (verb == "push") return c.kind = CommandKind::Push, r.Number(c.id, "a button id") && r.End();

@@ -40,6 +40,7 @@ struct Loop {
   bool pressUsed = true;
   std::vector<std::function<void()>> polls;
   bool polling = false;
+  bool tracking = false;  // a loop of TrackInput runs: presses on frames are its input too
   // The mouse-button swap as last read, and the logical button of each host button held.
   bool swapped = false;
   std::chrono::steady_clock::time_point swapReadAt{};
@@ -216,7 +217,7 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
     int button = 19;
     int right = s.right - fw;
     if ((r.style & kStyleSystemMenu) && p.x < s.left + fw + button) {
-      if (doubleClick) PostMessage(r.handle, msg::kSysCommand, kSysClose, 0);
+      PostMessage(r.handle, msg::kSysCommand, doubleClick ? kSysClose : kSysMouseMenu, 0);
       return true;
     }
     if ((r.style & kStyleMaximizeBox) && p.x >= right - button) {
@@ -227,6 +228,11 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
     if ((r.style & kStyleMinimizeBox) && p.x >= minRight - button && p.x < minRight) {
       PostMessage(r.handle, msg::kSysCommand, kSysMinimize, 0);
       return true;
+    }
+    // The main window is the host's window: the host's window manager moves it.
+    if (r.handle != TheState().main && r.sizeKind == kSizeRestored) {
+      SetCapture(r.handle);  // the moves and the release that follow belong to the drag
+      PostMessage(r.handle, msg::kSysCommand, kSysDragMove, PackPoint(p.x, p.y));
     }
   }
   return true;
@@ -245,9 +251,10 @@ void Press(int button, std::uint32_t time) {
                std::abs(loop.mouse.y - loop.pressPoint.y) <= kDoubleClickDistance;
   loop.pressUsed = again;
   if (!again) loop.pressWindow = target, loop.pressMessage = id, loop.pressTime = time, loop.pressPoint = loop.mouse;
-  if (target == top && !Find(TheState().capture) && PressFrame(*Find(top), loop.mouse, again && button == 0))
+  if (target == top && !Find(TheState().capture) && !loop.tracking &&
+      PressFrame(*Find(top), loop.mouse, again && button == 0))
     return;
-  if (again && (Find(target)->cls->style & kClassDoubleClicks))
+  if (again && (loop.tracking || (Find(target)->cls->style & kClassDoubleClicks)))
     id = id == msg::kLButtonDown ? msg::kLButtonDoubleClick : msg::kRButtonDoubleClick;
   PostMouse(target, id);
 }
@@ -256,7 +263,7 @@ void Release(int button) {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
   if (!TakesInput(target)) return;
-  if (target == GetTopLevel(target) && !Find(TheState().capture) &&
+  if (target == GetTopLevel(target) && !Find(TheState().capture) && !loop.tracking &&
       !internal::ClientScreenRect(*Find(target)).Contains(loop.mouse))
     return;
   PostMouse(target, ButtonMessage(button, false));
@@ -341,6 +348,36 @@ int CharacterOf(int vk, bool shift, bool ctrl) {
 }  // namespace
 
 void internal::ForgetPress() { TheLoop().pressUsed = true; }
+
+bool IsInputMessage(MessageId id) {
+  return (id >= msg::kKeyDown && id <= msg::kSysChar) || (id >= msg::kMouseMove && id <= msg::kRButtonDoubleClick);
+}
+
+void TrackInput(WindowHandle w, const std::function<bool(const Message&)>& take,
+                const std::function<void(bool)>& pause) {
+  Loop& loop = TheLoop();
+  bool outer = loop.tracking;
+  loop.tracking = true;
+  struct Done {
+    bool outer;
+    ~Done() { TheLoop().tracking = outer; }
+  } done{outer};
+  if (WindowHandle focus = GetFocus()) SendMessage(focus, msg::kCancelMode);
+  Message m;
+  while (IsWindow(w)) {
+    if (!GetMessage(m)) {
+      PostQuitMessage(static_cast<int>(m.w));  // for the loop around this one
+      return;
+    }
+    if (IsInputMessage(m.id)) {
+      if (!take(m)) return;
+      continue;
+    }
+    if (pause) pause(true);
+    DispatchMessage(m);
+    if (pause) pause(false);
+  }
+}
 
 bool TakesInput(WindowHandle w) {
   for (WindowRecord* r = Find(w); r; r = r->IsChild() ? Find(r->parent) : nullptr)
@@ -487,11 +524,17 @@ LResult DefWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
         case kSysMinimize: ShowWindow(w, kShowMinimize); break;
         case kSysMaximize: ShowWindow(w, kShowMaximized); break;
         case kSysRestore: ShowWindow(w, kShowRestore); break;
+        case kSysMove: internal::TrackMove(w, std::nullopt); break;
+        case kSysDragMove: internal::TrackMove(w, UnpackPoint(lp)); break;
       }
       return 0;
     case msg::kSysKeyDown:
     case msg::kSysChar: {
       WindowHandle top = GetTopLevel(w);
+      if (id == msg::kSysChar && wp == ' ') {
+        PostMessage(top, msg::kSysCommand, kSysKeyMenu, ' ');
+        return 0;
+      }
       if (id == msg::kSysKeyDown && wp == static_cast<WParam>(key::Function(4))) {
         PostMessage(top, msg::kSysCommand, kSysClose, 0);
         return 0;
