@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -41,6 +42,7 @@ class SocketAddress {
   SocketAddress& operator=(const SocketAddress&) = delete;
 
   bool Valid() const { return valid_; }
+  const char* Path() const { return address_.sun_path; }
   const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address_); }
   socklen_t Size() const { return sizeof(address_); }
 
@@ -52,17 +54,29 @@ class SocketAddress {
 
 int NewSocket() { return ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0); }
 
-// -1 when nobody listens; ECONNREFUSED or ENOENT in errno then.
+// -1 when nobody listens, or only another user; ECONNREFUSED or ENOENT in errno then.
 int ConnectTo(const fs::path& socket) {
   SocketAddress address(socket);
   if (!address.Valid()) return -1;
   int fd = NewSocket();
   if (fd < 0) return -1;
-  if (::connect(fd, address.Get(), address.Size()) == 0) return fd;
+  if (::connect(fd, address.Get(), address.Size()) == 0) {
+    if (PeerIsUser(fd, ::geteuid())) return fd;
+    errno = ECONNREFUSED;
+  }
   int error = errno;
   ::close(fd);
   errno = error;
   return -1;
+}
+
+// The session folder carries the messages between one user's programs: only that user
+// may enter it, whatever the umask. A folder of an older version is tightened too.
+void MakePrivateFolder(const fs::path& folder) {
+  ::mkdir(folder.c_str(), 0700);
+  struct stat status;
+  if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & 07777) != 0700)
+    ::chmod(folder.c_str(), 0700);
 }
 
 bool WaitReadable(int fd, int timeoutMs) {
@@ -95,10 +109,21 @@ using machine::FolderLock;
 }  // namespace
 
 fs::path SessionSubfolder(std::string_view name) {
-  fs::path folder = machine::Current().SessionFolder() / name;
+  fs::path session = machine::Current().SessionFolder();
   std::error_code error;
-  fs::create_directories(folder, error);
+  fs::create_directories(session.parent_path(), error);
+  MakePrivateFolder(session);
+  if (name.empty()) return session;
+  fs::path folder = session / name;
+  MakePrivateFolder(folder);
   return folder;
+}
+
+bool PeerIsUser(int fd, uid_t user) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+         peer.uid == user;
 }
 
 std::string KeyFileName(std::string_view key) {
@@ -123,7 +148,8 @@ Listener::Listener(fs::path socket) : path_(std::move(socket)) {
     return;
   }
   ::unlink(path_.c_str());
-  if (::bind(fd, address.Get(), address.Size()) != 0 || ::listen(fd, 16) != 0) {
+  if (::bind(fd, address.Get(), address.Size()) != 0 || ::chmod(address.Path(), 0600) != 0 ||
+      ::listen(fd, 16) != 0) {
     ::close(fd);
     return;
   }
@@ -142,7 +168,11 @@ void Listener::AcceptPending() {
   for (;;) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
-    clients_.push_back(fd);
+    if (PeerIsUser(fd, ::geteuid())) {
+      clients_.push_back(fd);
+    } else {
+      ::close(fd);  // another user's program: not a partner, nothing of it is read
+    }
   }
 }
 
