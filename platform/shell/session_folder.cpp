@@ -42,7 +42,6 @@ class SocketAddress {
   SocketAddress& operator=(const SocketAddress&) = delete;
 
   bool Valid() const { return valid_; }
-  const char* Path() const { return address_.sun_path; }
   const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address_); }
   socklen_t Size() const { return sizeof(address_); }
 
@@ -148,7 +147,9 @@ Listener::Listener(fs::path socket) : path_(std::move(socket)) {
     return;
   }
   ::unlink(path_.c_str());
-  if (::bind(fd, address.Get(), address.Size()) != 0 || ::chmod(address.Path(), 0600) != 0 ||
+  // Linux gives the file the socket's own mode: set before bind, the file never has another,
+  // and no chmod after bind can fail on a file that a peer removed as not yet listening.
+  if (::fchmod(fd, 0600) != 0 || ::bind(fd, address.Get(), address.Size()) != 0 ||
       ::listen(fd, 16) != 0) {
     ::close(fd);
     return;
@@ -197,6 +198,16 @@ void Listener::Poll(const Handler& handler, int timeoutMs) {
   }
   clients_ = std::move(open);
   if (watched[0].revents) AcceptPending();
+}
+
+void RemoveIfDead(const fs::path& socket) {
+  FolderLock lock(socket.parent_path());
+  int owner = ConnectTo(socket);
+  if (owner >= 0) {
+    ::close(owner);
+  } else {
+    ::unlink(socket.c_str());
+  }
 }
 
 std::optional<Connection> Connection::Open(const fs::path& socket) {
