@@ -200,14 +200,15 @@ void Listener::Poll(const Handler& handler, int timeoutMs) {
   if (watched[0].revents) AcceptPending();
 }
 
-void RemoveIfDead(const fs::path& socket) {
+bool StillListening(const fs::path& socket) {
   FolderLock lock(socket.parent_path());
   int owner = ConnectTo(socket);
-  if (owner >= 0) {
-    ::close(owner);
-  } else {
+  if (owner < 0) {
     ::unlink(socket.c_str());
+    return false;
   }
+  ::close(owner);
+  return true;
 }
 
 std::optional<Connection> Connection::Open(const fs::path& socket) {

@@ -52,6 +52,11 @@ class Listener {
   std::vector<int> clients_;
 };
 
+// True when a live process listens at `socket`; otherwise the socket is removed. One that
+// its owner is just binding is not taken for dead: binding happens under the folder lock,
+// and so does this.
+bool StillListening(const std::filesystem::path& socket);
+
 // A conversation with the owner of a socket; requests are answered in order.
 class Connection {
  public:

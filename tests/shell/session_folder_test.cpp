@@ -2,7 +2,15 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "platform/machine/machine.h"
 
 #include "platform/shell/mouse.h"
 #include "platform/shell/usage.h"
@@ -49,6 +57,35 @@ TEST_F(SessionFolderTest, FoldersSocketsAndFilesAreTheUsersAloneWhateverTheUmask
   for (const auto& slot : fs::directory_iterator(folder / "run/usage"))
     EXPECT_EQ(ModeOf(slot.path()), 0600u) << slot.path();
   EXPECT_TRUE(Connection::Open(listener.Path())) << "its user still reaches it";
+}
+
+// A bound socket that does not listen yet belongs to a starting owner (it binds under the
+// folder lock), not to a dead one: a sweep must wait for the lock, not remove it.
+TEST_F(SessionFolderTest, ASweepRemovesDeadSocketsButNotOneBeingBound) {
+  auto dead = SessionSubfolder("session") / "dead";
+  int stale = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  sockaddr_un address{AF_UNIX, {}};
+  std::strcpy(address.sun_path, dead.c_str());
+  ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(stale);  // its file stays, as a crashed owner's does
+  EXPECT_FALSE(StillListening(dead));
+  EXPECT_FALSE(fs::exists(dead));
+
+  auto starting = SessionSubfolder("session") / "starting";
+  std::strcpy(address.sun_path, starting.c_str());
+  int owner = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  std::future<bool> sweep;
+  {
+    machine::FolderLock binding(starting.parent_path());
+    ASSERT_EQ(::bind(owner, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    sweep = std::async(std::launch::async, [&] { return StillListening(starting); });
+    // Only gives the sweep the chance to look too early; the result must not depend on it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::listen(owner, 1), 0);
+  }
+  EXPECT_TRUE(sweep.get());
+  EXPECT_TRUE(fs::exists(starting));
+  ::close(owner);
 }
 
 TEST_F(SessionFolderTest, OnlyAPeerOfTheSameUserIsAccepted) {
