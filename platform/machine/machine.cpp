@@ -366,6 +366,19 @@ bool Drive::HasMedium() const {
   return !root.empty() && fs::is_directory(root, ec);
 }
 
+std::vector<std::string> Machine::SearchFolders() const {
+  std::vector<std::string> folders;
+  std::string_view rest = searchPath;
+  while (!rest.empty()) {
+    auto end = rest.find(';');
+    std::string_view folder = Trim(rest.substr(0, end));
+    if (!folder.empty()) folders.emplace_back(folder);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return folders;
+}
+
 const Drive* Machine::FindDrive(char letter) const {
   int c = std::toupper(static_cast<unsigned char>(letter));
   if (c < 'A' || c > 'Z') return nullptr;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tandor::machine {
 
@@ -46,6 +47,8 @@ struct Machine {
   std::map<std::string, std::string> programs;    // [programs], keys upper case
 
   const Drive* FindDrive(char letter) const;      // any case; nullptr when not configured
+  // The folders of `searchPath` in order, blanks around each trimmed, empty ones left out.
+  std::vector<std::string> SearchFolders() const;
   std::filesystem::path SessionFolder() const { return folder / "run"; }
 };
 

@@ -67,12 +67,7 @@ std::optional<fs::path> FindHelpFile(std::string_view ansiFile) {
   if (ansiFile.find_first_of("\\:") != std::string_view::npos) return ExistingFile(std::string(ansiFile));
   const auto& m = machine::Current();
   std::vector<std::string> folders{"", m.windowsDir, m.systemDir, FolderOf(ModuleFileName())};
-  std::string_view rest = m.searchPath;
-  while (!rest.empty()) {
-    auto end = rest.find(';');
-    folders.emplace_back(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
+  for (auto& folder : m.SearchFolders()) folders.push_back(std::move(folder));
   for (const auto& folder : folders)
     if (auto found = ExistingFile(folder.empty() ? std::string(ansiFile) : InFolder(folder, ansiFile))) return found;
   return std::nullopt;

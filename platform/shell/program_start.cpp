@@ -92,16 +92,7 @@ const ByName* FindByName(std::string_view program) {
 std::vector<std::string> SearchPath() {
   const auto& m = machine::Current();
   std::vector<std::string> folders{m.windowsDir, m.systemDir};
-  std::string_view rest = m.searchPath;
-  while (!rest.empty()) {
-    auto end = rest.find(';');
-    auto folder = std::string(rest.substr(0, end));
-    while (!folder.empty() && folder.back() == ' ') folder.pop_back();
-    while (!folder.empty() && folder.front() == ' ') folder.erase(0, 1);
-    if (!folder.empty()) folders.push_back(folder);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  for (auto& folder : m.SearchFolders()) folders.push_back(std::move(folder));
   return folders;
 }
 

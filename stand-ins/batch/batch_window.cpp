@@ -22,12 +22,7 @@ std::string WithPifExtension(const std::string& batchFile) {
 std::vector<std::string> Folders() {
   const auto& m = machine::Current();
   std::vector<std::string> folders{m.windowsDir, m.systemDir};
-  std::string_view rest = m.searchPath;
-  while (!rest.empty()) {
-    auto end = rest.find(';');
-    if (end != 0) folders.emplace_back(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
+  for (auto& folder : m.SearchFolders()) folders.push_back(std::move(folder));
   return folders;
 }
 

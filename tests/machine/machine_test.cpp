@@ -81,6 +81,8 @@ TEST_F(MachineTest, ReadsKeysAndIgnoresBrokenLines) {
   EXPECT_EQ(m.screenWidth, 800);
   EXPECT_EQ(m.baseUnitX, 8);
   EXPECT_EQ(m.searchPath, "C:\\WINDOWS;C:\\DOS");
+  m.searchPath = " C:\\WINDOWS ;;C:\\DOS; ";
+  EXPECT_EQ(m.SearchFolders(), (std::vector<std::string>{"C:\\WINDOWS", "C:\\DOS"}));
   EXPECT_EQ(m.FindDrive('C'), nullptr) << "configured drives replace the default C:";
   ASSERT_NE(m.FindDrive('A'), nullptr);
   EXPECT_EQ(m.FindDrive('A')->type, DriveType::Removable);
