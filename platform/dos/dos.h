@@ -187,6 +187,6 @@ int ReplaceFile(std::string_view from, std::string_view to);
 // it (for a missing file, its place). A link inside the drive leads to the file it
 // names; one that leads out of the drive gives kAccessDenied, as do links at all where
 // the kernel cannot resolve beneath a folder.
-int OpenHoldingFolder(std::string_view path, int& folder, std::string& hostName);
+int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName);
 
 }  // namespace tandor::dos

@@ -71,7 +71,7 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   return kOk;
 }
 
-int OpenHoldingFolder(std::string_view path, int& folder, std::string& hostName) {
+int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName) {
   Location where;
   if (int error = Locate(path, Last::MayBeNew, where)) return error;
   if (where.isRoot()) return kAccessDenied;

@@ -39,7 +39,7 @@ bool Write(std::string_view file, std::string_view section, std::string_view key
   if (file.empty()) return false;
   int folder = -1;
   std::string name;
-  if (dos::OpenHoldingFolder(DosPathOf(file), folder, name) != dos::kOk) return false;
+  if (dos::OpenContainingFolder(DosPathOf(file), folder, name) != dos::kOk) return false;
   return WriteValueInFolder(folder, name, section, key, value);
 }
 
