@@ -15,6 +15,9 @@
 # Everything waits for an event, never for a time, with an overall deadline of
 # RW_DEADLINE seconds (default 60) for each wait.
 set -uo pipefail
+# A desktop's UTF-8 locale, whatever the run has (CI may have none): xdotool, xclip and the
+# window system's text input read the tests' texts in it.
+export LC_ALL=C.UTF-8
 
 rw_deadline=${RW_DEADLINE:-60}
 rw_failed=0
