@@ -152,25 +152,48 @@ bool IsTemporary(const dos::FindData& found) {
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// What a copy that never ended (a crash, a killed program) left in `directory`.
+// A live copy holds its temporary (dos::Hold) through a handle of its own for as long as it
+// works on it; one that no one holds was left by a copy that never ended (a crash, a killed
+// program). A temporary that cannot be held for any other reason stays.
+void RemoveIfLeftOver(const std::string& path) {
+  OpenFile held;
+  if (dos::Open(path, dos::OpenMode::Read, held.Handle()) != dos::kOk || dos::Hold(held.Handle()) != dos::kOk)
+    return;
+  Discard(path);
+}
+
 void RemoveStaleTemporaries(const std::string& directory) {
   std::vector<std::string> stale;
   dos::FindData found;
   for (int error = dos::FindFirst(directory + TemporaryName("???"), kFilesOnly, found); error == dos::kOk;
        error = dos::FindNext(found))
     if (IsTemporary(found)) stale.push_back(directory + found.name);
-  for (const std::string& path : stale) Discard(path);
+  for (const std::string& path : stale) RemoveIfLeftOver(path);
 }
 
-std::string FreeTemporary(const std::string& directory) {
+struct Temporary {
   std::string path;
-  dos::FindData found;
+  OpenFile out;
+  OpenFile held;  // holds the file from its making to the copy's end
+};
+
+// A temporary under a name that no one else has. Another copy's clean-up may take it for
+// a left-over in the moment before it is held; that copy removes it, and the next name is
+// tried. Where files cannot be held at all, the temporary goes unheld.
+bool CreateTemporary(const std::string& directory, Temporary& temporary) {
   for (int n = 0; n < 1000; ++n) {
     const std::string number = std::to_string(n);
-    path = directory + TemporaryName(std::string(kTemporaryDigits - number.size(), '0') + number);
-    if (dos::FindFirst(path, kEveryEntry, found) != dos::kOk) break;
+    temporary.path = directory + TemporaryName(std::string(kTemporaryDigits - number.size(), '0') + number);
+    const int error = dos::CreateNew(temporary.path, kTemporaryMark, temporary.out.Handle());
+    if (error == dos::kFileExists) continue;
+    if (error != dos::kOk) return false;
+    int held = dos::Open(temporary.path, dos::OpenMode::Read, temporary.held.Handle());
+    if (held == dos::kOk) held = dos::Hold(temporary.held.Handle());
+    if (held != dos::kLockViolation && held != dos::kFileNotFound) return true;
+    temporary.out.Close();
+    temporary.held.Close();
   }
-  return path;
+  return false;
 }
 
 bool IsDirectoryEntry(const std::string& path) { return (dos::GetAttributes(path) & dos::kDirectory) != 0; }
@@ -235,24 +258,23 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
     TellNoRoom(target);
     return false;
   }
-  const std::string temporary = FreeTemporary(directory);
-  OpenFile out;
-  if (IsDirectoryEntry(target) || dos::Create(temporary, kTemporaryMark, out.Handle()) != dos::kOk) {
+  Temporary temporary;
+  if (IsDirectoryEntry(target) || !CreateTemporary(directory, temporary)) {
     TellNotCreated();
     return false;
   }
   if (!StepOn(1)) {
-    out.Close();
-    dos::Erase(temporary);
+    temporary.out.Close();
+    dos::Erase(temporary.path);
     return false;
   }
   SetProgressSource(source);
   SetProgressTarget(target);
-  Written written = WriteWhole(in, out, temporary);
+  Written written = WriteWhole(in, temporary.out, temporary.path);
   if (written == Written::kDiskFull && replacing) {
     written = OverwriteInPlace(in, target);
-  } else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary, target))) {
-    Discard(temporary);
+  } else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary.path, target))) {
+    Discard(temporary.path);
     written = Written::kFailed;
   }
   if (written == Written::kDiskFull) TellNoRoom(target);

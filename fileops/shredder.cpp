@@ -46,10 +46,11 @@ void Refuse(std::string_view text) {
 
 bool IsPlainFile(std::uint8_t attributes) { return attributes == 0 || attributes == dos::kArchive; }
 
-// Pass 1 and 2 each start from an empty file, so DOS gives it its clusters anew.
+// Each pass goes over the file's own storage: opened without truncating, so that the
+// host keeps its blocks, and on the disk before the next pass begins.
 bool WritePass(const std::string& path, int pass, std::int32_t size) {
   dos::Handle handle = 0;
-  if (ShowDosError(dos::Create(path, dos::kArchive, handle))) return false;
+  if (ShowDosError(dos::Open(path, dos::OpenMode::Write, handle))) return false;
   std::array<char, kShredRecordSize> buffer;
   buffer.fill(static_cast<char>(pass == 1 ? 0x01 : 0xF6));
   std::int64_t written = 0;
@@ -61,13 +62,15 @@ bool WritePass(const std::string& path, int pass, std::int32_t size) {
     if (ShowDosError(error)) {
       complete = false;
     } else if (done < kShredRecordSize && written < size) {
-      // The last record may be cut short by a full disk once the old content is covered.
+      // Only where even overwriting takes new room (copy-on-write) can the disk run full
+      // before the old content is covered.
       ShowWarning("Der Datenträger ist voll.\r\rDie Datei ist nicht vollständig überschrieben und wurde nicht gelöscht."_ansi, 0);
       complete = false;
     } else {
       ProgressStep(ShredPercentage(pass, written, size));
     }
   }
+  complete = complete && !ShowDosError(dos::Commit(handle));
   return !ShowDosError(dos::Close(handle)) && complete;
 }
 
@@ -78,15 +81,14 @@ void ShowPass(int pass, const std::string& path) {
   ProgressStep(0);
 }
 
-// The neutral name hides what the file was called; where it is taken (or is the file's
-// own), the file goes under its own name, never another file under that one.
+// The neutral name hides what the file was called. Where another file has it, the
+// overwritten file stays under its own name: the shredder removes nothing it did not write.
 bool RemoveOverwritten(const std::string& directory, const std::string& name) {
   SetProgressSource("umbenennen:");
   ProgressStep(0);
-  std::string path = directory + name;
   const std::string neutral = directory + std::string(kNeutralName);
-  if (name != kNeutralName && dos::Rename(path, neutral) == dos::kOk) path = neutral;
-  return !ShowDosError(dos::Erase(path));
+  if (name != kNeutralName && ShowDosError(dos::Rename(directory + name, neutral))) return false;
+  return !ShowDosError(dos::Erase(neutral));
 }
 
 bool Overwrite(const std::string& directory, const std::string& name, std::int32_t size) {

@@ -142,11 +142,19 @@ bool CopyAll(const std::vector<InstallFile>& files) {
   return true;
 }
 
-// Without its configuration the installed program cannot start: the DOS error is shown
-// and the installation stops as when a file cannot be copied.
+// Without its configuration the installed program cannot start: the box names the file
+// and why, and the installation stops.
 bool WriteConfiguration(const std::string& target) {
   wtndr::SetProgressTarget("erstelle wtndr.INI");
-  return !wtndr::ShowDosError(wtndr::WriteInitialConfiguration(target), kInternalErrorCaption);
+  const int error = wtndr::WriteInitialConfiguration(target);
+  if (error == dos::kOk) return true;
+  user::MessageBeep(kStopBeep);
+  framework::MessageBox(user::GetActiveWindow(),
+                        "Die Einstellungsdatei\r" + shell::WindowsDirectory() +
+                            "\\wtndr.INI\rkann nicht geschrieben werden:" + wtndr::DosErrorText(error) +
+                            "\r\rInstallation abgebrochen!",
+                        kInternalErrorCaption, user::mb::kIconStop);
+  return false;
 }
 
 class StartDialog : public framework::Dialog {
@@ -182,16 +190,19 @@ class StartDialog : public framework::Dialog {
     const Options options = ChosenOptions();
     const InstallPlaces places{source, target, shell::WindowsDirectory(), shell::SystemDirectory()};
     wtndr::OpenProgress("Installation des Tandor for Windows");
-    if (!WriteConfiguration(target) || !CopyAll(ProgramFiles(places, options.multimedia)) ||
-        !ChangeWindows(places, options)) {
+    if (!WriteConfiguration(target)) return StopInstallation();
+    if (!CopyAll(ProgramFiles(places, options.multimedia)) || !ChangeWindows(places, options)) {
       ShowFatalError();
-      wtndr::CloseProgress();
-      if (endAfterRun_) user::PostQuitMessage(0);
-      return;
+      return StopInstallation();
     }
     wtndr::CloseProgress();
     ShowNotice("\rDie Installation ist erfolgreich durchgeführt worden."_ansi);
     user::PostQuitMessage(0);
+  }
+
+  void StopInstallation() {
+    wtndr::CloseProgress();
+    if (endAfterRun_) user::PostQuitMessage(0);
   }
 
   bool ChangeWindows(const InstallPlaces& places, const Options& options) {

@@ -121,6 +121,9 @@ bool SetUpMachine(const fs::path& folder, const std::vector<run::DriveOption>& d
   }
   for (const auto& drive : drives)
     std::cout << "Drive " << drive.letter << ": shows " << drive.folder.string() << "\n";
+  // Programs of the machine started from the host, without this run, still find the platform.
+  const fs::path home = tandor::shell::Home();
+  if (tandor::machine::LoadOrDefault(folder).platformHome != home) tandor::machine::WritePlatformHome(folder, home);
   tandor::machine::UseFolder(folder);
   return true;
 }

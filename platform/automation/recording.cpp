@@ -15,7 +15,7 @@
 namespace tandor::automation {
 namespace {
 
-enum class Open { None, Click, Typed };
+enum class Open { None, Line, Click, Typed };
 
 // Our last stretch of lines stays open to amendment only while it is the end of the file:
 // another program's lines close it.
@@ -24,7 +24,8 @@ struct Recorder {
   std::string head;
   off_t tailStart = 0, end = -1;
   Open open = Open::None;
-  std::string line;  // the open click or type line
+  std::vector<std::string> before;  // lines the open one needs first
+  std::string line;                 // the open line
   std::vector<std::string> notes;
   std::string typed;
 };
@@ -73,11 +74,22 @@ void Write(bool amend, Make make) {
 
 std::string OpenLines() {
   Recorder& r = TheRecorder();
-  std::string text = r.line + "\n";
+  std::string text;
+  for (const std::string& line : r.before) text += line + "\n";
+  text += r.line + "\n";
   for (const std::string& note : r.notes) text += "# " + note + "\n";
   return text;
 }
 
+
+void OpenLine(Open kind, const std::string& line) {
+  Recorder& r = TheRecorder();
+  r.open = kind;
+  r.before.clear();
+  r.line = line;
+  r.notes.clear();
+  Write(false, [](bool) { return OpenLines(); });
+}
 
 }  // namespace
 
@@ -116,19 +128,10 @@ void BeginRecording(std::string_view module, std::string_view ansiArgs) {
   Write(false, [](bool) { return std::string(); });
 }
 
-void RecordInputLine(const std::string& line) {
-  Recorder& r = TheRecorder();
-  r.open = Open::None;
-  Write(false, [&](bool) { return line + "\n"; });
-}
 
-void RecordClick(const std::string& line) {
-  Recorder& r = TheRecorder();
-  r.open = Open::Click;
-  r.line = line;
-  r.notes.clear();
-  Write(false, [](bool) { return OpenLines(); });
-}
+void RecordInputLine(const std::string& line) { OpenLine(Open::Line, line); }
+
+void RecordClick(const std::string& line) { OpenLine(Open::Click, line); }
 
 void AmendClick(const std::string& line) {
   Recorder& r = TheRecorder();
@@ -141,6 +144,7 @@ void RecordTyped(std::string_view ansi) {
   Recorder& r = TheRecorder();
   bool gathering = r.open == Open::Typed;
   r.open = Open::Typed;
+  if (!gathering) r.before.clear();
   r.notes.clear();
   Write(gathering, [&](bool amending) {
     if (!amending) r.typed.clear();
@@ -148,6 +152,14 @@ void RecordTyped(std::string_view ansi) {
     r.line = "type " + Quote(r.typed);
     return OpenLines();
   });
+}
+
+void RecordClipboard(const std::string& utf8) {
+  Recorder& r = TheRecorder();
+  std::string line = "clipboard " + QuoteUtf8(utf8);
+  if (r.open == Open::None) return RecordInputLine(line);
+  r.before.push_back(line);
+  Write(true, [](bool) { return OpenLines(); });
 }
 
 void RecordNote(const std::string& note) {

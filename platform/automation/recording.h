@@ -25,6 +25,9 @@ void RecordClick(const std::string& line);
 void AmendClick(const std::string& line);
 // Characters typed (ANSI): gathered into one `type` line until other input comes.
 void RecordTyped(std::string_view ansi);
+// The clipboard held this (UTF-8) from outside when the program read it: set before the
+// open line, so that its replay finds it there.
+void RecordClipboard(const std::string& utf8);
 // What the open click did to a dialog control, written below it as `# NOTE`; nothing
 // when the last input was no click.
 void RecordNote(const std::string& note);

@@ -72,6 +72,8 @@ void RecordDumpControl(int id, std::string_view kind, std::string_view text, int
   Record(line);
 }
 
+void RecordDumpClipboard(std::string_view utf8) { Record("clipboard " + QuoteUtf8(utf8)); }
+
 void EndAtScriptEnd() {
   EndReplay();
   RecordAndEnd("script-end", 3);

@@ -35,6 +35,8 @@ void RecordDumpMessageBox(std::string_view caption, std::string_view text);
 void RecordDumpControl(int id, std::string_view kind, std::string_view text, int checked = -1,
                        bool listed = false, int selected = -1,
                        const std::vector<std::string>& items = {});
+// The clipboard's text (UTF-8, as the host holds it), the last line of the dump when there is one.
+void RecordDumpClipboard(std::string_view utf8);
 
 // Ends the run at once, without the program's own shutdown, after the line that says why:
 // `script-end` (status 3), `timeout` (4), `expect-failed "WHAT"` (5).

@@ -11,6 +11,7 @@
 #include "platform/automation/recording.h"
 #include "platform/automation/replay.h"
 #include "platform/automation/transcript.h"
+#include "platform/display/display.h"
 #include "platform/text/text.h"
 
 namespace tandor::automation {
@@ -79,6 +80,12 @@ bool Execute(const Command& c, Script& script, InputActions& a) {
                    c.screen))
         DoesNotFit(c, "there is no main window");
       return true;
+    case CommandKind::Drag:
+      if (!a.Drag(c.x, c.y, c.x2, c.y2, c.screen)) DoesNotFit(c, "there is no main window");
+      return true;
+    case CommandKind::Clipboard:
+      display::Current().SetClipboardText(c.text);
+      return false;
     case CommandKind::Command:
       if (!a.MenuCommand(c.id)) DoesNotFit(c, "there is no main window");
       return true;

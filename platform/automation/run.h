@@ -19,6 +19,7 @@ class InputActions {
   virtual bool Type(std::string_view utf8) = 0;
   // button 0 left, 1 right; X, Y in the main window's client area, or on the screen.
   virtual bool Click(int x, int y, int button, bool twice, bool screen) = 0;
+  virtual bool Drag(int x1, int y1, int x2, int y2, bool screen) = 0;  // with the left button
   virtual bool MenuCommand(int id) = 0;
   virtual bool Scroll(CommandKind kind, int position) = 0;
   virtual bool DumpScreen(const std::filesystem::path& file) = 0;

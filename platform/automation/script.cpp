@@ -73,6 +73,13 @@ struct Reader {
     rest.remove_prefix(1);
     return true;
   }
+  // The word `screen` before a click's coordinates.
+  bool OnScreen() {
+    SkipBlanks();
+    if (!rest.starts_with("screen ")) return false;
+    Word();
+    return true;
+  }
   bool End() { return AtEnd() || Fail("unexpected \"" + std::string(rest) + "\""); }
 };
 
@@ -138,13 +145,15 @@ bool ParseCommand(Reader& r, Command& c) {
   if (verb == "click" || verb == "rclick" || verb == "dblclick") {
     c.kind = verb == "click" ? CommandKind::Click : verb == "rclick" ? CommandKind::RightClick
                                                                      : CommandKind::DoubleClick;
-    r.SkipBlanks();
-    if (r.rest.starts_with("screen ")) {
-      c.screen = true;
-      r.Word();
-    }
+    c.screen = r.OnScreen();
     return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.End();
   }
+  if (verb == "drag") {
+    c.kind = CommandKind::Drag;
+    c.screen = r.OnScreen();
+    return r.Number(c.x, "X") && r.Number(c.y, "Y") && r.Number(c.x2, "X") && r.Number(c.y2, "Y") && r.End();
+  }
+  if (verb == "clipboard") return c.kind = CommandKind::Clipboard, r.Quoted(c.text) && r.End();
   if (verb == "command") return c.kind = CommandKind::Command, r.Number(c.id, "a command id") && r.End();
   if (verb == "scroll") return ParseScroll(r, c);
   if (verb == "push") return c.kind = CommandKind::Push, r.Number(c.id, "a button id") && r.End();

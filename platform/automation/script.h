@@ -13,7 +13,7 @@ namespace tandor::automation {
 enum class CommandKind {
   Key, Type, Click, RightClick, DoubleClick, Command, ScrollThumb, ScrollLineUp,
   ScrollLineDown, ScrollPageUp, ScrollPageDown, Push, Set, Check, SelectText, SelectIndex,
-  DumpPanels, DumpDialog, DumpScreen, ExpectDialog,
+  DumpPanels, DumpDialog, DumpScreen, ExpectDialog, Drag, Clipboard,
 };
 
 struct Command {
@@ -22,11 +22,12 @@ struct Command {
   std::string source;       // the line as written, without surrounding blanks
   int key = 0;              // Key: the virtual key
   bool shift = false, ctrl = false, alt = false;
-  int x = 0, y = 0;         // clicks
+  int x = 0, y = 0;         // clicks; where a drag starts
+  int x2 = 0, y2 = 0;       // where a drag ends
   bool screen = false;      // clicks: X, Y are screen coordinates (`click screen X Y`)
   int id = 0;               // command, button or control id
   int number = 0;           // thumb position, item index
-  std::string text;         // UTF-8: type, set, select, dump screen's file, expect's name
+  std::string text;         // UTF-8: type, set, select, dump screen's file, expect's name, clipboard
   bool state = false;       // check
 };
 

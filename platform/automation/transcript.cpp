@@ -62,22 +62,33 @@ void WriteLine(std::string_view line) {
   std::fflush(file);
 }
 
-}  // namespace
-
-std::string Quote(std::string_view ansi) {
+// Bytes of UTF-8 or ANSI text in double quotes with their escapes; `convert` makes each
+// other byte UTF-8.
+template <typename Convert>
+std::string Quoted(std::string_view bytes, Convert convert) {
   std::string out = "\"";
-  for (char c : ansi) {
+  for (char c : bytes) {
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '"': out += "\\\""; break;
       case '\r': out += "\\r"; break;
       case '\n': out += "\\n"; break;
       case '\t': out += "\\t"; break;
-      default: out += text::AnsiToUtf8(std::string_view(&c, 1));
+      default: out += convert(c);
     }
   }
   out += '"';
   return out;
+}
+
+}  // namespace
+
+std::string Quote(std::string_view ansi) {
+  return Quoted(ansi, [](char c) { return text::AnsiToUtf8(std::string_view(&c, 1)); });
+}
+
+std::string QuoteUtf8(std::string_view utf8) {
+  return Quoted(utf8, [](char c) { return std::string(1, c); });
 }
 
 void Record(std::string_view line) {

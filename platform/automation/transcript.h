@@ -10,6 +10,8 @@ namespace tandor::automation {
 // An ANSI text as a transcript string: UTF-8, in double quotes, with the escapes
 // \\, \", \r, \n and \t.
 std::string Quote(std::string_view ansi);
+// The same for a text already in UTF-8.
+std::string QuoteUtf8(std::string_view utf8);
 
 // Appends one line (UTF-8, without its line end) to the transcript, if there is one.
 // Safe from any thread; lines never mix.

@@ -78,10 +78,17 @@ class Display {
   // What the host shows now, in screen pixels (tests compare it with the framebuffer);
   // false when it cannot be read back.
   virtual bool ReadShown(Framebuffer& out) = 0;
+  // The clipboard's text, UTF-8: the host's where there is a host, else one kept by the
+  // display for this program's session.
+  virtual std::string ClipboardText() { return clipboard_; }
+  virtual void SetClipboardText(std::string_view utf8) { clipboard_ = utf8; }
 
  protected:
   Framebuffer screen_;
   bool dirty_ = true;
+
+ private:
+  std::string clipboard_;
 };
 
 std::unique_ptr<Display> MakeHeadless(int width, int height);

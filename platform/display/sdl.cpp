@@ -145,6 +145,14 @@ class Sdl final : public Display {
 
   bool HasInput() const override { return true; }
 
+  std::string ClipboardText() override {
+    char* held = SDL_GetClipboardText();
+    std::string text = held ? held : "";
+    SDL_free(held);
+    return text;
+  }
+  void SetClipboardText(std::string_view utf8) override { SDL_SetClipboardText(std::string(utf8).c_str()); }
+
   bool ReadShown(Framebuffer& out) override {
     Upload();
     std::vector<std::uint32_t> shown(static_cast<std::size_t>(screen_.width) * scale_ *

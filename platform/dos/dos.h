@@ -38,6 +38,7 @@ enum Error : int {
   kDriveNotReady = 21,
   kWriteFault = 29,         // a text file that did not fit on the disk
   kGeneralFailure = 31,
+  kLockViolation = 33,      // another program holds the file
   kFileExists = 80,
 };
 
@@ -116,6 +117,8 @@ int Open(std::string_view path, OpenMode mode, Handle& handle);
 // Creates or truncates. With the label attribute (0x08) it creates the drive's label
 // from the name ("_" in the root), as DOS does; the handle then only closes.
 int Create(std::string_view path, std::uint8_t attr, Handle& handle);
+// As Create, but only a name that is free: kFileExists when anything has it.
+int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle);
 // Blocks of at most 65,535 bytes; `done` is 0 at the end of the file, fewer than asked
 // when the disk is full.
 int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);
@@ -129,6 +132,14 @@ int FileSize(Handle handle, std::int32_t& size);
 int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time);
 int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time);
 int Close(Handle handle);
+// Writes what was written through the handle to the disk before it returns.
+int Commit(Handle handle);
+// Takes the handle's file as this program's own until the handle is closed or the program
+// ends (an advisory lock, which dies with its holder): kLockViolation when another handle
+// holds it already, kFileNotFound when it has been erased since it was opened. Files that
+// a program works on under a passing name are held, so that another program can tell
+// them from what a crashed one left.
+int Hold(Handle handle);
 
 // --- Attributes: failures go to the separate indicator, not the result ---
 std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
@@ -173,5 +184,12 @@ bool SameHostFile(std::string_view a, std::string_view b);
 // file `to` in one step, whatever that file's attributes: `to` names either its old
 // content or `from`'s, never neither. A link `to` is replaced, not what it points to.
 int ReplaceFile(std::string_view from, std::string_view to);
+// For a file replaced in one step beside this layer (a profile's new copy renamed over
+// it): the host folder holding the file `path` names, opened beneath the drive's root as
+// a read-only directory descriptor that the caller closes, and the file's host name in
+// it (for a missing file, its place). A link inside the drive leads to the file it
+// names; one that leads out of the drive gives kAccessDenied, as do links at all where
+// the kernel cannot resolve beneath a folder.
+int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName);
 
 }  // namespace tandor::dos

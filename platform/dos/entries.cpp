@@ -17,6 +17,14 @@ bool IsCurrentDirectory(const Location& where) {
   return State().directories[where.drive] == where.components;
 }
 
+// A name that another program took after the caller checked it is never overwritten; file
+// systems that cannot promise it rename as before.
+int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir, const std::string& to) {
+  if (::renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  return ::renameat(fromDir, from.c_str(), toDir, to.c_str());
+}
+
 }  // namespace
 
 int Rename(std::string_view from, std::string_view to) {
@@ -30,9 +38,8 @@ int Rename(std::string_view from, std::string_view to) {
   Descriptor sourceDir, targetDir;
   if (int error = OpenParentBeneath(source, sourceDir)) return error;
   if (int error = OpenParentBeneath(target, targetDir)) return error;
-  if (::renameat(sourceDir.get(), source.hostName().c_str(), targetDir.get(),
-                 target.hostName().c_str()) != 0)
-    return ErrorFromErrno(errno, kPathNotFound);
+  if (RenameWithoutReplacing(sourceDir.get(), source.hostName(), targetDir.get(), target.hostName()) != 0)
+    return errno == EEXIST ? kAccessDenied : ErrorFromErrno(errno, kPathNotFound);
   NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
   NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName());
   return kOk;

@@ -1,5 +1,6 @@
 // File handles over host file descriptors.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,7 +156,9 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   return Store(std::move(file), handle);
 }
 
-int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
+namespace {
+
+int CreateFile(std::string_view path, std::uint8_t attr, bool onlyNew, Handle& handle) {
   // A label belongs to the drive, whichever directory the name was given in.
   if (attr & kVolumeLabel) {
     Location where;
@@ -172,10 +175,12 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   if (where.isRoot()) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
   EntryInfo old;
+  if (onlyNew && where.exists) return kFileExists;
   if (int error = CheckCreatable(where, old)) return error;
 
-  int fd = OpenBeneath(where, where.belowRoot, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
-                       CreationMode(where.givenLast));
+  const int how = onlyNew ? O_CREAT | O_EXCL : O_CREAT | O_TRUNC;
+  int fd = OpenBeneath(where, where.belowRoot, O_RDWR | how | O_CLOEXEC, CreationMode(where.givenLast));
+  if (fd < 0 && onlyNew && errno == EEXIST) return kFileExists;
   if (fd < 0) return BeneathError(errno, kPathNotFound);
   NoteGrowth(where.drive, -old.size);
   if (HasProgramExtension(where.givenLast)) MakeExecutable(fd);
@@ -192,6 +197,17 @@ int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
   return Store(std::move(file), handle);
+}
+
+}  // namespace
+
+int Create(std::string_view path, std::uint8_t attr, Handle& handle) {
+  return CreateFile(path, attr, false, handle);
+}
+
+int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle) {
+  if (attr & kVolumeLabel) return kAccessDenied;
+  return CreateFile(path, attr, true, handle);
 }
 
 int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) {
@@ -292,6 +308,28 @@ int Close(Handle handle) {
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();
   return result;
+}
+
+int Commit(Handle handle) {
+  if (handle == kStandardOutput || handle == kStandardError) return kOk;
+  OpenFile* file = FileOf(handle);
+  if (!file) return kInvalidHandle;
+  if (file->fd < 0 || !file->canWrite) return kOk;
+  return ::fsync(file->fd) == 0 ? kOk : ErrorFromErrno(errno);
+}
+
+int Hold(Handle handle) {
+  OpenFile* file = FileOf(handle);
+  if (!file) return kInvalidHandle;
+  if (file->fd < 0) return kAccessDenied;
+  while (::flock(file->fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return kLockViolation;
+    if (errno != EINTR) return ErrorFromErrno(errno);
+  }
+  // The file may have gone between its opening and the lock: then no one needs it.
+  struct stat st {};
+  if (::fstat(file->fd, &st) != 0) return ErrorFromErrno(errno);
+  return st.st_nlink > 0 ? kOk : kFileNotFound;
 }
 
 namespace detail {

@@ -1,15 +1,43 @@
 // Putting a finished file in the place of another in one step, so that the name always
 // holds one of the two whole.
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/dos/internal.h"
 
 namespace tandor::dos {
 using namespace detail;
 
+namespace {
+
+// Where the file behind `file` (opened beneath the root) lies below the drive's root;
+// empty when the host cannot say or it lies outside.
+fs::path PlaceBelowRoot(const Location& where, int file) {
+  std::error_code error;
+  const fs::path root = fs::canonical(where.driveConfig->root, error);
+  const fs::path real = fs::read_symlink(ProcPath(file), error);
+  if (error) return {};
+  const fs::path relative = real.lexically_relative(root);
+  if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") return {};
+  return relative;
+}
+
+bool SameEntry(int dir, const std::string& name, int file) {
+  struct stat entry {}, opened {};
+  return ::fstatat(dir, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &opened) == 0 &&
+         entry.st_dev == opened.st_dev && entry.st_ino == opened.st_ino;
+}
+
+bool IsLinkIn(int dir, const std::string& name) {
+  struct stat entry {};
+  return ::fstatat(dir, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+}
+
+}  // namespace
 
 int ReplaceFile(std::string_view from, std::string_view to) {
   Location source, target;
@@ -40,6 +68,33 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
   NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
             target.host.filename().native());
+  return kOk;
+}
+
+int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName) {
+  Location where;
+  if (int error = Locate(path, Last::MayBeNew, where)) return error;
+  if (where.isRoot()) return kAccessDenied;
+  if (int error = WritableDrive(where)) return error;
+  constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  Descriptor dir(OpenBeneath(where, where.belowRoot.parent_path(), kFolder));
+  if (!dir) return BeneathError(errno, kPathNotFound);
+  hostName = where.hostName();
+  if (IsLinkIn(dir.get(), hostName)) {
+    // The kernel follows the link beneath the root, or refuses it; a dangling one inside
+    // the drive is replaced itself.
+    Descriptor file(OpenBeneath(where, where.belowRoot, O_PATH | O_CLOEXEC));
+    if (!file && errno != ENOENT) return BeneathError(errno);
+    if (file) {
+      const fs::path place = PlaceBelowRoot(where, file.get());
+      if (place.empty()) return kAccessDenied;
+      dir = Descriptor(OpenBeneath(where, place.parent_path(), kFolder));
+      hostName = place.filename().native();
+      // Whatever moved in the meantime, the place must hold the very file the link led to.
+      if (!dir || !SameEntry(dir.get(), hostName, file.get())) return kAccessDenied;
+    }
+  }
+  folder = dir.release();
   return kOk;
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -156,6 +157,8 @@ Drive DefaultDrive(char letter, const fs::path& folder) {
   return d;
 }
 
+bool IsPlatformSection(std::string_view name) { return Lower(Trim(name)) == "platform"; }
+
 // "[drive c]" -> 'C'; 0 for any other section name.
 char DriveSectionLetter(std::string_view section) {
   auto name = Lower(Trim(section));
@@ -188,7 +191,7 @@ IniLine ParseLine(std::string_view raw) {
 Machine Parse(const std::string& content, const fs::path& folder) {
   Machine m;
   m.folder = folder;
-  enum class In { None, Windows, Drive, Programs } in = In::None;
+  enum class In { None, Windows, Drive, Programs, Platform } in = In::None;
   std::optional<Drive>* drive = nullptr;
   bool anyDrive = false;
   std::istringstream lines(content);
@@ -201,6 +204,8 @@ Machine Parse(const std::string& content, const fs::path& folder) {
         in = In::Windows;
       } else if (lower == "programs") {
         in = In::Programs;
+      } else if (IsPlatformSection(line.name)) {
+        in = In::Platform;
       } else if (char letter = DriveSectionLetter(line.name)) {
         in = In::Drive;
         drive = &m.drives[letter - 'A'];
@@ -214,6 +219,8 @@ Machine Parse(const std::string& content, const fs::path& folder) {
         SetDriveKey(**drive, folder, line.name, line.value);
       else if (in == In::Programs)
         m.programs[Upper(line.name)] = line.value;
+      else if (in == In::Platform && line.name == "home")
+        m.platformHome = line.value;
     }
   }
   if (!anyDrive) m.drives['C' - 'A'] = DefaultDrive('C', folder);
@@ -298,7 +305,7 @@ struct SectionSpan {
   std::size_t begin = std::string::npos, end = std::string::npos;
 };
 
-SectionSpan FindDriveSection(const std::string& content, char letter) {
+SectionSpan FindSection(const std::string& content, const std::function<bool(std::string_view)>& matches) {
   SectionSpan span;
   std::size_t at = 0;
   while (at < content.size()) {
@@ -310,12 +317,33 @@ SectionSpan FindDriveSection(const std::string& content, char letter) {
         span.end = at;
         return span;
       }
-      if (DriveSectionLetter(line.name) == letter) span.begin = at;
+      if (matches(line.name)) span.begin = at;
     }
     at = next;
   }
   if (span.begin != std::string::npos) span.end = content.size();
   return span;
+}
+
+SectionSpan FindDriveSection(const std::string& content, char letter) {
+  return FindSection(content, [letter](std::string_view name) { return DriveSectionLetter(name) == letter; });
+}
+
+// Replaces the section `span` finds by `section` (its header and key lines), appended when
+// there was none, or removes it when `section` is empty; every other line stays.
+bool ReplaceSection(const fs::path& folder, const std::function<SectionSpan(const std::string&)>& find,
+                    const std::string& section) {
+  FolderLock lock(folder);
+  std::string content;
+  ReadFile(IniPath(folder), content);
+  auto span = find(content);
+  if (span.begin != std::string::npos) {
+    content.replace(span.begin, span.end - span.begin, section);
+  } else if (!section.empty()) {
+    if (!content.empty() && content.back() != '\n') content += '\n';
+    content += section;
+  }
+  return WriteFileAtomically(IniPath(folder), content);
 }
 
 struct FileStamp {
@@ -366,6 +394,19 @@ bool Drive::HasMedium() const {
   return !root.empty() && fs::is_directory(root, ec);
 }
 
+std::vector<std::string> Machine::SearchFolders() const {
+  std::vector<std::string> folders;
+  std::string_view rest = searchPath;
+  while (!rest.empty()) {
+    auto end = rest.find(';');
+    std::string_view folder = Trim(rest.substr(0, end));
+    if (!folder.empty()) folders.emplace_back(folder);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return folders;
+}
+
 const Drive* Machine::FindDrive(char letter) const {
   int c = std::toupper(static_cast<unsigned char>(letter));
   if (c < 'A' || c > 'Z') return nullptr;
@@ -408,20 +449,16 @@ std::optional<std::string> ReadDriveSection(const fs::path& folder, char letter)
 }
 
 bool WriteDriveSection(const fs::path& folder, char letter, const std::optional<std::string>& body) {
-  FolderLock lock(folder);
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  std::string content;
-  ReadFile(IniPath(folder), content);
-  std::string section;
-  if (body) section = std::string("[drive ") + upper + "]\n" + *body;
-  auto span = FindDriveSection(content, upper);
-  if (span.begin != std::string::npos) {
-    content.replace(span.begin, span.end - span.begin, section);
-  } else if (body) {
-    if (!content.empty() && content.back() != '\n') content += '\n';
-    content += section;
-  }
-  return WriteFileAtomically(IniPath(folder), content);
+  std::string section = body ? std::string("[drive ") + upper + "]\n" + *body : "";
+  return ReplaceSection(
+      folder, [upper](const std::string& content) { return FindDriveSection(content, upper); }, section);
+}
+
+bool WritePlatformHome(const fs::path& folder, const fs::path& home) {
+  return ReplaceSection(
+      folder, [](const std::string& content) { return FindSection(content, IsPlatformSection); },
+      "[platform]\nhome=" + home.string() + "\n");
 }
 
 std::string DriveSectionBody(const Drive& drive) {
@@ -469,6 +506,8 @@ const Machine& Current() {
   }
   return *p.machine;
 }
+
+const Machine* Loaded() { return State().machine ? &*State().machine : nullptr; }
 
 void UseFolder(const fs::path& folder) {
   LoadInto(State(), fs::absolute(folder).lexically_normal());

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tandor::machine {
 
@@ -44,8 +45,11 @@ struct Machine {
 
   std::array<std::optional<Drive>, 26> drives;    // index 0 = A
   std::map<std::string, std::string> programs;    // [programs], keys upper case
+  std::filesystem::path platformHome;             // [platform] home: where bin/ and dist/ are
 
   const Drive* FindDrive(char letter) const;      // any case; nullptr when not configured
+  // The folders of `searchPath` in order, blanks around each trimmed, empty ones left out.
+  std::vector<std::string> SearchFolders() const;
   std::filesystem::path SessionFolder() const { return folder / "run"; }
 };
 
@@ -72,12 +76,18 @@ std::optional<std::string> ReadDriveSection(const std::filesystem::path& folder,
 // removes it when `body` is nothing; every other line stays. Under the folder's lock.
 bool WriteDriveSection(const std::filesystem::path& folder, char letter,
                        const std::optional<std::string>& body);
+// Records in [platform] where the platform's programs are, for programs of the machine
+// started without TANDOR_HOME.
+bool WritePlatformHome(const std::filesystem::path& folder, const std::filesystem::path& home);
 // The key lines that describe `drive` (its root as an absolute host path).
 std::string DriveSectionBody(const Drive& drive);
 
 // The machine of this process: loaded on first use from ChosenFolder(), creating the
 // default machine when that folder has none.
 const Machine& Current();
+// The machine of this process when one was loaded already, else nothing (nothing is
+// created).
+const Machine* Loaded();
 
 // Makes `folder` the machine of this process (tests, tools); the DOS state starts anew.
 void UseFolder(const std::filesystem::path& folder);

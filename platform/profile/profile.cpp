@@ -24,23 +24,28 @@ std::string DosPathOf(std::string_view file) {
   return folder + std::string(file);
 }
 
-// The host file a program's profile name stands for; nothing when it names no place
-// that can hold it, or, for writing, when its drive is write-protected.
-std::optional<fs::path> HostFile(std::string_view file, bool forWriting) {
+// The host file a program's profile name stands for; nothing when it names no place.
+std::optional<fs::path> HostFile(std::string_view file) {
   if (file.empty()) return std::nullopt;
   dos::ResolvedPath resolved;
   if (dos::ResolvePath(DosPathOf(file), resolved) != dos::kOk) return std::nullopt;
-  if (forWriting) {
-    const machine::Drive* drive =
-        machine::Current().FindDrive(static_cast<char>('A' + resolved.drive));
-    if (drive == nullptr || drive->readOnly) return std::nullopt;
-  }
   return resolved.host;
+}
+
+// Only beneath the drive's root, in the folder of the file that the name (or a link inside
+// the drive) leads to; not on a write-protected drive.
+bool Write(std::string_view file, std::string_view section, std::string_view key,
+           std::optional<std::string_view> value) {
+  if (file.empty()) return false;
+  int folder = -1;
+  std::string name;
+  if (dos::OpenContainingFolder(DosPathOf(file), folder, name) != dos::kOk) return false;
+  return WriteValueInFolder(folder, name, section, key, value);
 }
 
 std::optional<std::string> Read(std::string_view file, std::string_view section,
                                 std::string_view key) {
-  std::optional<fs::path> host = HostFile(file, false);
+  std::optional<fs::path> host = HostFile(file);
   if (!host) return std::nullopt;
   return ReadHostValue(*host, section, key);
 }
@@ -64,8 +69,7 @@ int GetInt(std::string_view file, std::string_view section, std::string_view key
 
 bool WriteString(std::string_view file, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value) {
-  std::optional<fs::path> host = HostFile(file, true);
-  bool written = host && WriteHostValue(*host, section, key, value);
+  const bool written = Write(file, section, key, value);
   if (written && Observer()) Observer()(file, section, key, value);
   return written;
 }

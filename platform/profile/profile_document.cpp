@@ -120,8 +120,10 @@ std::optional<std::string> ProfileDocument::Find(std::string_view section,
 }
 
 void ProfileDocument::Insert(std::size_t at, std::string text) {
-  // The line before gets the end it may have lacked as the file's last line.
-  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = newLineEnd_;
+  // The line before gets the end it may have lacked as the file's last line. A CR it ends
+  // in would join a LF into CR LF and read back as another line, so it gets CR LF.
+  if (at > 0 && lines_[at - 1].end.empty())
+    lines_[at - 1].end = lines_[at - 1].text.ends_with('\r') ? "\r\n" : newLineEnd_;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                 Line{std::move(text), newLineEnd_});
 }

@@ -70,12 +70,10 @@ fs::path WriteTarget(const fs::path& file) {
 
 // Writers of the profiles in one folder take turns on the folder's lock: the folder
 // stays while its files are replaced, and no lock file shows up beside them.
-std::optional<Fd> LockFolder(const fs::path& folder) {
-  Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() < 0) return std::nullopt;
-  while (flock(dir.Get(), LOCK_EX) != 0)
-    if (errno != EINTR) return std::nullopt;
-  return dir;
+bool LockFolder(int folder) {
+  while (flock(folder, LOCK_EX) != 0)
+    if (errno != EINTR) return false;
+  return true;
 }
 
 struct CurrentFile {
@@ -85,9 +83,9 @@ struct CurrentFile {
 };
 
 // nullopt when the file is there but cannot be written.
-std::optional<CurrentFile> ReadCurrentFile(const fs::path& path) {
+std::optional<CurrentFile> ReadCurrentFile(int folder, const std::string& name) {
   CurrentFile current;
-  current.fd.Reset(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  current.fd.Reset(openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC));
   if (current.fd.Get() < 0) {
     if (errno == ENOENT) return current;
     return std::nullopt;
@@ -120,11 +118,10 @@ void CopyExtendedAttributes(int from, int to) {
 
 // Only the holder of the folder's lock writes the copy, so one left there is a crashed
 // writer's and goes.
-bool ReplaceFile(const fs::path& path, const fs::path& folder, std::string_view bytes,
-                 const CurrentFile& old) {
-  const fs::path temp = folder / ("." + path.filename().string() + ".neu");
-  unlink(temp.c_str());
-  Fd copy(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+bool ReplaceFile(int folder, const std::string& name, std::string_view bytes, const CurrentFile& old) {
+  const std::string temp = "." + name + ".neu";
+  unlinkat(folder, temp.c_str(), 0);
+  Fd copy(openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (copy.Get() < 0) return false;
   bool written = true;
   if (old.fd.Get() >= 0) {
@@ -132,8 +129,8 @@ bool ReplaceFile(const fs::path& path, const fs::path& folder, std::string_view 
     written = fchmod(copy.Get(), old.status.st_mode & 07777) == 0;
   }
   written = written && WriteAll(copy.Get(), bytes) && fsync(copy.Get()) == 0 &&
-            close(copy.Release()) == 0 && rename(temp.c_str(), path.c_str()) == 0;
-  if (!written) unlink(temp.c_str());
+            close(copy.Release()) == 0 && renameat(folder, temp.c_str(), folder, name.c_str()) == 0;
+  if (!written) unlinkat(folder, temp.c_str(), 0);
   return written;
 }
 
@@ -148,13 +145,11 @@ std::optional<std::string> ReadHostValue(const fs::path& file, std::string_view 
   return ProfileDocument::Parse(*bytes).Find(section, key);
 }
 
-bool WriteHostValue(const fs::path& file, std::string_view section, std::string_view key,
-                    std::optional<std::string_view> value) {
-  const fs::path path = WriteTarget(file);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::optional<Fd> lock = LockFolder(folder);
-  if (!lock) return false;
-  std::optional<CurrentFile> current = ReadCurrentFile(path);
+bool WriteValueInFolder(int folderFd, const std::string& name, std::string_view section,
+                        std::string_view key, std::optional<std::string_view> value) {
+  Fd folder(folderFd);
+  if (folder.Get() < 0 || !LockFolder(folder.Get())) return false;
+  std::optional<CurrentFile> current = ReadCurrentFile(folder.Get(), name);
   if (!current) return false;
   const bool exists = current->fd.Get() >= 0;
   if (!exists && !value) return true;  // nothing to delete from
@@ -162,9 +157,17 @@ bool WriteHostValue(const fs::path& file, std::string_view section, std::string_
   if (!document.Set(section, key, value)) return false;
   std::string after = document.Bytes();
   if (exists && after == current->bytes) return true;
-  if (!ReplaceFile(path, folder, after, *current)) return false;
-  fsync(lock->Get());  // the rename itself
+  if (!ReplaceFile(folder.Get(), name, after, *current)) return false;
+  fsync(folder.Get());  // the rename itself
   return true;
+}
+
+bool WriteHostValue(const fs::path& file, std::string_view section, std::string_view key,
+                    std::optional<std::string_view> value) {
+  const fs::path path = WriteTarget(file);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  return WriteValueInFolder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                            path.filename().string(), section, key, value);
 }
 
 }  // namespace tandor::profile

@@ -23,4 +23,9 @@ std::optional<std::string> ReadHostValue(const std::filesystem::path& file,
 bool WriteHostValue(const std::filesystem::path& file, std::string_view section,
                     std::string_view key, std::optional<std::string_view> value);
 
+// The same for the file `name` in the host folder open as `folder`, a directory descriptor
+// that the call takes over (and closes): everything it changes lands in that folder.
+bool WriteValueInFolder(int folder, const std::string& name, std::string_view section,
+                        std::string_view key, std::optional<std::string_view> value);
+
 }  // namespace tandor::profile

@@ -21,12 +21,16 @@ enum HelpCommand : unsigned {
 };
 
 // Records "help "FILE" 0xCMD "KEYWORD"". A running viewer of the file is told; otherwise
-// one is started (quit starts none). A bare file name is looked for as programs are.
-// False when the file or the viewer cannot be found. With TANDOR_EXEC=record only the
-// record is made.
+// one is started (quit starts none): the one installed as WINHELP.EXE in the Windows
+// directory, else the platform's. A bare file name is looked for in the current, Windows,
+// system and program directory, then on the search path; help on help without the file
+// shows HelpOnHelpFile(). A file found nowhere is told by a viewer started for it, and
+// the answer is false, as it is when no viewer can be started. With TANDOR_EXEC=record
+// only the record is made.
 bool Help(std::string_view ansiFile, unsigned command, std::string_view ansiKeyword);
 
-// The help-on-help file of the platform (dist/WINHELP.HLP).
+// The help-on-help file: WINHELP.HLP of the Windows directory, else the platform's
+// (dist/WINHELP.HLP).
 std::filesystem::path HelpOnHelpFile();
 
 struct HelpRequest {

@@ -60,10 +60,15 @@ std::optional<std::string> ConfiguredProgram(const std::string& key) {
   return found->second;
 }
 
+// TANDOR_HOME; else the build or installation folder the running program lies in; else,
+// for a program copied onto a drive, the one its machine records.
 fs::path Home() {
   if (const char* home = std::getenv("TANDOR_HOME"); home && *home) return fs::absolute(home);
   std::error_code error;
-  return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+  const fs::path own = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+  if (fs::is_directory(own / "bin", error)) return own;
+  if (const machine::Machine* m = machine::Loaded(); m && !m->platformHome.empty()) return m->platformHome;
+  return own;
 }
 
 std::optional<fs::path> PlatformProgram(std::string_view name) {

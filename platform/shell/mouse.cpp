@@ -1,5 +1,6 @@
 #include "platform/shell/mouse.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,9 +26,15 @@ bool SwapMouseButtons(bool swapped) {
   auto file = StateFile();
   auto temporary = file;
   temporary += "." + std::to_string(::getpid());
-  std::ofstream(temporary) << (swapped ? "1\n" : "0\n");
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::write(fd, swapped ? "1\n" : "0\n", 2) == 2;
+  if (fd >= 0) ::close(fd);
   std::error_code error;
-  std::filesystem::rename(temporary, file, error);  // readers never see half a file
+  if (written) {
+    std::filesystem::rename(temporary, file, error);  // readers never see half a file
+  } else {
+    std::filesystem::remove(temporary, error);
+  }
   automation::Record(swapped ? "swapmouse 1" : "swapmouse 0");
   return before;
 }

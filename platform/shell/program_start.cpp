@@ -94,16 +94,7 @@ const ByName* FindByName(std::string_view program) {
 std::vector<std::string> SearchPath() {
   const auto& m = machine::Current();
   std::vector<std::string> folders{m.windowsDir, m.systemDir};
-  std::string_view rest = m.searchPath;
-  while (!rest.empty()) {
-    auto end = rest.find(';');
-    auto folder = std::string(rest.substr(0, end));
-    while (!folder.empty() && folder.back() == ' ') folder.pop_back();
-    while (!folder.empty() && folder.front() == ' ') folder.erase(0, 1);
-    if (!folder.empty()) folders.push_back(folder);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  for (auto& folder : m.SearchFolders()) folders.push_back(std::move(folder));
   return folders;
 }
 
@@ -142,13 +133,6 @@ int Resolve(std::string_view commandLine, Target& target) {
     return 0;
   }
   return FindTarget(program, target);
-}
-
-bool IsHostExecutable(const fs::path& path) {
-  if (::access(path.c_str(), X_OK) != 0) return false;
-  char magic[4] = {};
-  std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
-  return std::memcmp(magic, "\x7f" "ELF", 4) == 0 || std::memcmp(magic, "#!", 2) == 0;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -219,6 +203,13 @@ int FileLaunch(const Target& target, Launch& launch) {
 }
 
 }  // namespace
+
+bool IsHostExecutable(const fs::path& path) {
+  if (::access(path.c_str(), X_OK) != 0) return false;
+  char magic[4] = {};
+  std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
+  return std::memcmp(magic, "\x7f" "ELF", 4) == 0 || std::memcmp(magic, "#!", 2) == 0;
+}
 
 bool RecordsOnly() {
   const char* mode = std::getenv("TANDOR_EXEC");

@@ -54,6 +54,9 @@ int SpawnDetached(const Launch& launch);
 // failure result.
 int FindFile(std::string_view ansiName, std::string& dosPath);
 
+// An executable host program (a binary or a script with "#!").
+bool IsHostExecutable(const std::filesystem::path& path);
+
 // TANDOR_EXEC=record, or a scripted run without TANDOR_EXEC: starts are only recorded.
 bool RecordsOnly();
 

@@ -73,11 +73,7 @@ std::vector<fs::path> OtherMembers() {
   std::string own = std::to_string(::getpid());
   for (const auto& entry : fs::directory_iterator(SessionSockets(), error)) {
     if (entry.path().filename() == own) continue;
-    if (Connection::Open(entry.path())) {
-      members.push_back(entry.path());
-    } else {
-      fs::remove(entry.path(), error);
-    }
+    if (Connection::Open(entry.path()) || StillListening(entry.path())) members.push_back(entry.path());
   }
   return members;
 }

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -52,17 +53,29 @@ class SocketAddress {
 
 int NewSocket() { return ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0); }
 
-// -1 when nobody listens; ECONNREFUSED or ENOENT in errno then.
+// -1 when nobody listens, or only another user; ECONNREFUSED or ENOENT in errno then.
 int ConnectTo(const fs::path& socket) {
   SocketAddress address(socket);
   if (!address.Valid()) return -1;
   int fd = NewSocket();
   if (fd < 0) return -1;
-  if (::connect(fd, address.Get(), address.Size()) == 0) return fd;
+  if (::connect(fd, address.Get(), address.Size()) == 0) {
+    if (PeerIsUser(fd, ::geteuid())) return fd;
+    errno = ECONNREFUSED;
+  }
   int error = errno;
   ::close(fd);
   errno = error;
   return -1;
+}
+
+// The session folder carries the messages between one user's programs: only that user
+// may enter it, whatever the umask. A folder of an older version is tightened too.
+void MakePrivateFolder(const fs::path& folder) {
+  ::mkdir(folder.c_str(), 0700);
+  struct stat status;
+  if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & 07777) != 0700)
+    ::chmod(folder.c_str(), 0700);
 }
 
 bool WaitReadable(int fd, int timeoutMs) {
@@ -95,10 +108,21 @@ using machine::FolderLock;
 }  // namespace
 
 fs::path SessionSubfolder(std::string_view name) {
-  fs::path folder = machine::Current().SessionFolder() / name;
+  fs::path session = machine::Current().SessionFolder();
   std::error_code error;
-  fs::create_directories(folder, error);
+  fs::create_directories(session.parent_path(), error);
+  MakePrivateFolder(session);
+  if (name.empty()) return session;
+  fs::path folder = session / name;
+  MakePrivateFolder(folder);
   return folder;
+}
+
+bool PeerIsUser(int fd, uid_t user) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+         peer.uid == user;
 }
 
 std::string KeyFileName(std::string_view key) {
@@ -123,7 +147,10 @@ Listener::Listener(fs::path socket) : path_(std::move(socket)) {
     return;
   }
   ::unlink(path_.c_str());
-  if (::bind(fd, address.Get(), address.Size()) != 0 || ::listen(fd, 16) != 0) {
+  // Linux gives the file the socket's own mode: set before bind, the file never has another,
+  // and no chmod after bind can fail on a file that a peer removed as not yet listening.
+  if (::fchmod(fd, 0600) != 0 || ::bind(fd, address.Get(), address.Size()) != 0 ||
+      ::listen(fd, 16) != 0) {
     ::close(fd);
     return;
   }
@@ -142,7 +169,11 @@ void Listener::AcceptPending() {
   for (;;) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
-    clients_.push_back(fd);
+    if (PeerIsUser(fd, ::geteuid())) {
+      clients_.push_back(fd);
+    } else {
+      ::close(fd);  // another user's program: not a partner, nothing of it is read
+    }
   }
 }
 
@@ -167,6 +198,17 @@ void Listener::Poll(const Handler& handler, int timeoutMs) {
   }
   clients_ = std::move(open);
   if (watched[0].revents) AcceptPending();
+}
+
+bool StillListening(const fs::path& socket) {
+  FolderLock lock(socket.parent_path());
+  int owner = ConnectTo(socket);
+  if (owner < 0) {
+    ::unlink(socket.c_str());
+    return false;
+  }
+  ::close(owner);
+  return true;
 }
 
 std::optional<Connection> Connection::Open(const fs::path& socket) {

@@ -2,6 +2,8 @@
 // the request-and-answer channel between the programs of one machine.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,8 +14,13 @@
 
 namespace tandor::shell {
 
-// run/<name> of the current machine, created when missing.
+// run/<name> of the current machine (run/ itself for ""), created when missing; run/ and
+// its subfolders are the user's alone (0700), and so are the sockets in them (0600).
 std::filesystem::path SessionSubfolder(std::string_view name);
+
+// Whether the process at the other end of the connected Unix socket `fd` runs as `user`.
+// Both ends of every connection check it: another user's programs are no partners.
+bool PeerIsUser(int fd, uid_t user);
 
 // A short stable file name for any key (a program path, a help file).
 std::string KeyFileName(std::string_view key);
@@ -44,6 +51,11 @@ class Listener {
   int listenFd_ = -1;
   std::vector<int> clients_;
 };
+
+// True when a live process listens at `socket`; otherwise the socket is removed. One that
+// its owner is just binding is not taken for dead: binding happens under the folder lock,
+// and so does this.
+bool StillListening(const std::filesystem::path& socket);
 
 // A conversation with the owner of a socket; requests are answered in order.
 class Connection {

@@ -41,7 +41,7 @@ bool SlotHeld(const fs::path& path) {
 
 void RegisterInstance(std::string_view key) {
   for (int slot = 0;; ++slot) {
-    int fd = ::open(SlotPath(key, slot).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(SlotPath(key, slot).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return;
     flock lock = WholeFile(F_WRLCK);
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return;  // kept open: the lock lives on

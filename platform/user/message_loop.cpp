@@ -3,9 +3,10 @@
 #include "platform/user/message_loop.h"
 
 #include <chrono>
-#include <utility>
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/automation/records.h"
@@ -28,6 +29,11 @@ namespace {
 // Bits of Message::keyState.
 constexpr unsigned kStateShift = 1, kStateControl = 2, kStateAlt = 4, kStateLeft = 8, kStateRight = 16;
 
+struct RecordedPress {
+  gdi::Point at;
+  bool onMain = false;
+};
+
 struct Loop {
   std::deque<Message> queue;
   unsigned keyState = 0;         // as the host has it now
@@ -43,6 +49,7 @@ struct Loop {
   bool pressUsed = true;
   std::vector<std::function<void()>> polls;
   bool polling = false;
+  bool tracking = false;  // a loop of TrackInput runs: presses on frames are its input too
   // The mouse-button swap as last read, and the logical button of each host button held.
   bool swapped = false;
   std::chrono::steady_clock::time_point swapReadAt{};
@@ -52,6 +59,7 @@ struct Loop {
   bool fromHost = false;
   bool keyTypesText = false;
   bool altAlone = false;  // Alt is down, and nothing else came yet
+  std::optional<RecordedPress> recordedPress;  // of the open click line
 };
 
 Loop& TheLoop() {
@@ -256,7 +264,7 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
     int button = 19;
     int right = s.right - fw;
     if ((r.style & kStyleSystemMenu) && p.x < s.left + fw + button) {
-      if (doubleClick) PostMessage(r.handle, msg::kSysCommand, kSysClose, 0);
+      PostMessage(r.handle, msg::kSysCommand, doubleClick ? kSysClose : kSysMouseMenu, 0);
       return true;
     }
     if ((r.style & kStyleMaximizeBox) && p.x >= right - button) {
@@ -268,25 +276,46 @@ bool PressFrame(WindowRecord& r, gdi::Point p, bool doubleClick) {
       PostMessage(r.handle, msg::kSysCommand, kSysMinimize, 0);
       return true;
     }
+    // The main window is the host's window: the host's window manager moves it.
+    if (r.handle != TheState().main && r.sizeKind == kSizeRestored) {
+      SetCapture(r.handle);  // the moves and the release that follow belong to the drag
+      PostMessage(r.handle, msg::kSysCommand, kSysDragMove, PackPoint(p.x, p.y));
+    }
   }
   return true;
 }
 
-// Where a script's click reaches the point: the main window's client coordinates, else
+// A script reaches a point of the main window by its client coordinates, any other by
 // the screen's.
-std::string ClickPosition(WindowHandle target, gdi::Point p) {
-  WindowHandle main = GetMainWindow();
-  if (!main || GetTopLevel(target) != main) return "screen " + std::to_string(p.x) + " " + std::to_string(p.y);
-  gdi::Point c = ScreenToClient(main, p);
-  return std::to_string(c.x) + " " + std::to_string(c.y);
+std::string Coordinates(bool onMain, gdi::Point p) {
+  if (onMain) p = ScreenToClient(GetMainWindow(), p);
+  return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
 void RecordPress(WindowHandle target, int button, bool again) {
-  TheLoop().altAlone = false;
-  std::string at = ClickPosition(target, TheLoop().mouse);
-  if (button == 1) automation::RecordInputLine("rclick " + at);
-  else if (again) automation::AmendClick("dblclick " + at);
-  else automation::RecordClick("click " + at);
+  Loop& loop = TheLoop();
+  loop.altAlone = false;
+  WindowHandle main = GetMainWindow();
+  bool onMain = main && GetTopLevel(target) == main;
+  std::string at = (onMain ? "" : "screen ") + Coordinates(onMain, loop.mouse);
+  loop.recordedPress.reset();
+  if (button == 1) {
+    automation::RecordInputLine("rclick " + at);
+  } else if (again) {
+    automation::AmendClick("dblclick " + at);
+  } else {
+    automation::RecordClick("click " + at);
+    loop.recordedPress = RecordedPress{loop.mouse, onMain};
+  }
+}
+
+// A release away from where its click went down makes the click a drag.
+void RecordRelease(int button) {
+  Loop& loop = TheLoop();
+  std::optional<RecordedPress> press = std::exchange(loop.recordedPress, std::nullopt);
+  if (button != 0 || !press || (press->at.x == loop.mouse.x && press->at.y == loop.mouse.y)) return;
+  automation::AmendClick(std::string("drag ") + (press->onMain ? "" : "screen ") + Coordinates(press->onMain, press->at) +
+                         " " + Coordinates(press->onMain, loop.mouse));
 }
 
 void Press(int button, std::uint32_t time) {
@@ -303,9 +332,10 @@ void Press(int button, std::uint32_t time) {
   loop.pressUsed = again;
   if (loop.fromHost) RecordPress(target, button, again);
   if (!again) loop.pressWindow = target, loop.pressMessage = id, loop.pressTime = time, loop.pressPoint = loop.mouse;
-  if (target == top && !Find(TheState().capture) && PressFrame(*Find(top), loop.mouse, again && button == 0))
+  if (target == top && !Find(TheState().capture) && !loop.tracking &&
+      PressFrame(*Find(top), loop.mouse, again && button == 0))
     return;
-  if (again && (Find(target)->cls->style & kClassDoubleClicks))
+  if (again && (loop.tracking || (Find(target)->cls->style & kClassDoubleClicks)))
     id = id == msg::kLButtonDown ? msg::kLButtonDoubleClick : msg::kRButtonDoubleClick;
   PostMouse(target, id);
 }
@@ -314,7 +344,7 @@ void Release(int button) {
   Loop& loop = TheLoop();
   WindowHandle target = Find(TheState().capture) ? TheState().capture : WindowFromPoint(loop.mouse);
   if (!TakesInput(target)) return;
-  if (target == GetTopLevel(target) && !Find(TheState().capture) &&
+  if (target == GetTopLevel(target) && !Find(TheState().capture) && !loop.tracking &&
       !internal::ClientScreenRect(*Find(target)).Contains(loop.mouse))
     return;
   PostMouse(target, ButtonMessage(button, false));
@@ -355,10 +385,12 @@ void Deliver(const display::HostInput& input) {
       loop.mouse = {input.x, input.y};
       unsigned bit = input.button == 0 ? kStateLeft : kStateRight;
       loop.keyState = down ? loop.keyState | bit : loop.keyState & ~bit;
-      if (down)
+      if (down) {
         Press(input.button, input.pressTimeMs.value_or(TickCount()));
-      else
+      } else {
+        if (loop.fromHost) RecordRelease(input.button);
         Release(input.button);
+      }
       break;
     }
     case display::InputKind::Motion:
@@ -399,6 +431,36 @@ int CharacterOf(int vk, bool shift, bool ctrl) {
 }  // namespace
 
 void internal::ForgetPress() { TheLoop().pressUsed = true; }
+
+bool IsInputMessage(MessageId id) {
+  return (id >= msg::kKeyDown && id <= msg::kSysChar) || (id >= msg::kMouseMove && id <= msg::kRButtonDoubleClick);
+}
+
+void TrackInput(WindowHandle w, const std::function<bool(const Message&)>& take,
+                const std::function<void(bool)>& pause) {
+  Loop& loop = TheLoop();
+  bool outer = loop.tracking;
+  loop.tracking = true;
+  struct Done {
+    bool outer;
+    ~Done() { TheLoop().tracking = outer; }
+  } done{outer};
+  if (WindowHandle focus = GetFocus()) SendMessage(focus, msg::kCancelMode);
+  Message m;
+  while (IsWindow(w)) {
+    if (!GetMessage(m)) {
+      PostQuitMessage(static_cast<int>(m.w));  // for the loop around this one
+      return;
+    }
+    if (IsInputMessage(m.id)) {
+      if (!take(m)) return;
+      continue;
+    }
+    if (pause) pause(true);
+    DispatchMessage(m);
+    if (pause) pause(false);
+  }
+}
 
 bool TakesInput(WindowHandle w) {
   for (WindowRecord* r = Find(w); r; r = r->IsChild() ? Find(r->parent) : nullptr)
@@ -545,11 +607,17 @@ LResult DefWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
         case kSysMinimize: ShowWindow(w, kShowMinimize); break;
         case kSysMaximize: ShowWindow(w, kShowMaximized); break;
         case kSysRestore: ShowWindow(w, kShowRestore); break;
+        case kSysMove: internal::TrackMove(w, std::nullopt); break;
+        case kSysDragMove: internal::TrackMove(w, UnpackPoint(lp)); break;
       }
       return 0;
     case msg::kSysKeyDown:
     case msg::kSysChar: {
       WindowHandle top = GetTopLevel(w);
+      if (id == msg::kSysChar && wp == ' ') {
+        PostMessage(top, msg::kSysCommand, kSysKeyMenu, ' ');
+        return 0;
+      }
       if (id == msg::kSysKeyDown && wp == static_cast<WParam>(key::Function(4))) {
         PostMessage(top, msg::kSysCommand, kSysClose, 0);
         return 0;

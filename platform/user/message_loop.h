@@ -33,6 +33,15 @@ LResult DispatchMessage(const Message& m);
 // never waits. True when there was one.
 bool PumpOneMessage();
 
+// A loop of the window system's own, while a window moves or a popup is open. The focus
+// gets msg::kCancelMode first; then every input message (keys, characters, mouse) goes to `take` instead of its window until
+// `take` answers false or `w` is gone; everything else is dispatched, between pause(true)
+// and pause(false) when given (so that a drawing over the screen can step aside). Presses
+// on a window's frame are plain input here, and every window gets double-clicks.
+void TrackInput(WindowHandle w, const std::function<bool(const Message&)>& take,
+                const std::function<void(bool)>& pause = {});
+bool IsInputMessage(MessageId id);
+
 // Modifier keys at the time of the message being handled.
 bool KeyDown(int virtualKey);
 

@@ -38,6 +38,7 @@ constexpr MessageId kQuit = 0x0012;          // w: exit code; GetMessage answers
 constexpr MessageId kEraseBackground = 0x0014;  // l: the gdi::DeviceContext*
 constexpr MessageId kEndSession = 0x0016;
 constexpr MessageId kShowWindow = 0x0018;    // w: 1 shown, 0 hidden
+constexpr MessageId kCancelMode = 0x001F;    // to the focus: a window system loop begins; close drops
 constexpr MessageId kKeyDown = 0x0100;       // w: virtual key, l: KeyFlags
 constexpr MessageId kKeyUp = 0x0101;
 constexpr MessageId kChar = 0x0102;          // w: ANSI character
@@ -69,6 +70,10 @@ enum SysCommand : int {
   kSysMinimize = 0xF020,
   kSysMaximize = 0xF030,
   kSysRestore = 0xF120,
+  kSysMove = 0xF010,       // moved with the keys
+  kSysDragMove = 0xF012,   // dragged by the caption with the left button held
+  kSysMouseMenu = 0xF090,  // the system menu, from a press on its box
+  kSysKeyMenu = 0xF100,    // the system menu, from Alt+Space
 };
 
 // Scroll codes, the w of msg::kVScroll.

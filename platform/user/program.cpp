@@ -86,6 +86,20 @@ class ScriptedInput final : public InputSource, public automation::InputActions 
     return true;
   }
 
+  bool Drag(int x1, int y1, int x2, int y2, bool screen) override {
+    WindowHandle main = GetMainWindow();
+    if (!main && !screen) return false;
+    gdi::Point from = screen ? gdi::Point{x1, y1} : ClientToScreen(main, {x1, y1});
+    gdi::Point to = screen ? gdi::Point{x2, y2} : ClientToScreen(main, {x2, y2});
+    internal::ForgetPress();
+    DeliverMouse(display::InputKind::Motion, from, 0);
+    DeliverMouse(display::InputKind::ButtonDown, from, 0);
+    DeliverMouse(display::InputKind::Motion, to, 0);
+    DeliverMouse(display::InputKind::ButtonUp, to, 0);
+    internal::ForgetPress();
+    return true;
+  }
+
   // A menu command reaches the main window only when a person could choose it there.
   bool MenuCommand(int id) override {
     WindowHandle main = GetMainWindow();

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ void Reveal(const gdi::Rect& screenArea, WindowHandle except);
 WindowHandle NextToPaint();
 void PaintDesktop();
 WindowClass ScrollBarClass();
+// Moves the top-level window by an outline: with the keys, or dragged by the mouse from
+// the screen point `pressed`. Enter or the release puts it there, Escape leaves it.
+void TrackMove(WindowHandle w, std::optional<gdi::Point> pressed);
 // The next press starts anew: no double-click with the one before (scripted clicks).
 void ForgetPress();
 

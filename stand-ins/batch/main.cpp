@@ -10,6 +10,7 @@
 #include "platform/dos/dos.h"
 #include "platform/text/text.h"
 #include "stand-ins/batch/batch_runner.h"
+#include "stand-ins/batch/batch_window.h"
 
 extern char** environ;
 
@@ -41,6 +42,11 @@ void RunOnHost(const std::string& commandLine, const std::string& folder) {
   posix_spawn_file_actions_destroy(&actions);
 }
 
+// The terminal's title, as the batch window's settings name it.
+void ShowTitle(const std::string& ansiTitle) {
+  if (::isatty(1)) std::cout << "\033]0;" << tandor::text::AnsiToUtf8(ansiTitle) << "\007" << std::flush;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +60,13 @@ int main(int argc, char** argv) {
     WaitForKey();
     return 1;
   }
+  auto window = tandor::batch::BatchWindowFor(tandor::text::Utf8ToAnsi(argv[1]));
+  ShowTitle(window.title);
   tandor::batch::BatchRunner runner(std::cout, {WaitForKey, RunOnHost});
   runner.RunLines(lines);
+  if (!window.closeAtEnd) {
+    std::cout << "\nBeendet. Eine beliebige Taste schließt das Fenster." << std::flush;
+    WaitForKey();
+  }
   return 0;
 }

@@ -2,6 +2,7 @@
 // at the topic of KEYWORD (the keyword list when no topic has it), at the help on help
 // (-h), or at its contents; later requests for the same file reach it through its channel
 // until it is closed or told to quit.
+// tandor-help -m NAME: tells that the help file NAME (as a program named it) was not found.
 #include <memory>
 #include <string>
 
@@ -21,12 +22,18 @@ using namespace tandor::text::literals;
 struct Arguments {
   shell::HelpRequest request;
   std::filesystem::path file;
+  std::string missing;  // UTF-8
   bool valid = false;
 };
 
 Arguments Parse(int argc, char** argv) {
   Arguments a;
   int i = 1;
+  if (argc == 3 && std::string(argv[1]) == "-m") {
+    a.missing = argv[2];
+    a.valid = true;
+    return a;
+  }
   if (i + 1 < argc && std::string(argv[i]) == "-k") {
     a.request = {shell::kHelpKey, text::Utf8ToAnsi(argv[i + 1])};
     i += 2;
@@ -62,6 +69,11 @@ class HelpApplication : public framework::Application {
 int View(int argc, char** argv) {
   Arguments arguments = Parse(argc, argv);
   if (!arguments.valid) return 2;
+  if (!arguments.missing.empty()) {
+    user::MessageBox({}, text::Utf8ToAnsi("Die Hilfedatei " + arguments.missing + " wurde nicht gefunden."), "Hilfe",
+                     0x30);
+    return 1;
+  }
   auto file = shell::LoadHelpFile(arguments.file);
   if (!file || file->topics.empty()) {
     user::MessageBox({}, text::Utf8ToAnsi("Die Hilfedatei " + arguments.file.filename().string() +

@@ -67,6 +67,15 @@ std::string ItemLine(const Item& item) {
          std::to_string(item.iconIndex) + "," + number(item.x) + "," + number(item.y);
 }
 
+// What is stored becomes lines of the group file: a control character could end its line
+// and add lines of its own.
+bool HoldsControlCharacter(const std::vector<std::string>& arguments) {
+  for (const auto& argument : arguments)
+    for (unsigned char c : argument)
+      if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 std::string FilePath() { return shell::WindowsDirectory() + "\\PROGMAN.INI"; }
 
 }  // namespace
@@ -111,6 +120,7 @@ bool Groups::Execute(std::string_view text) {
 }
 
 bool Groups::Run(const Command& command) {
+  if (HoldsControlCharacter(command.arguments)) return false;
   if (SameName(command.name, "CreateGroup")) return CreateGroup(command.arguments);
   if (SameName(command.name, "ShowGroup")) return ShowGroup(command.arguments);
   if (SameName(command.name, "AddItem")) return AddItem(command.arguments);

@@ -38,7 +38,8 @@ class Groups {
   bool Save() const;
 
   // Runs every command of a DDE execute string (CreateGroup, ShowGroup, AddItem). False,
-  // and nothing changed, when one of them is not understood or cannot be carried out.
+  // and nothing changed, when one of them is not understood or cannot be carried out, or
+  // when an argument holds a control character.
   bool Execute(std::string_view commands);
 
   const std::vector<Group>& All() const { return groups_; }

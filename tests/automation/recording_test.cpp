@@ -1,5 +1,6 @@
 // The recording file of a session: lines as they happen, amended in place while they are
-// the file's end, a new head when another program wrote in between, only for its owner.
+// the file's end (a click become double, a clipboard the line needs first), a new head when
+// another program wrote in between, only for its owner.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -36,7 +37,8 @@ TEST(Recording, LinesAsAScriptThatReplaysThem) {
   RecordTyped("en");
   std::ofstream(file, std::ios::app) << "program 1.1 WTNDRMO1 \"\"\n";  // a program it started
   RecordTyped("x");
-  RecordInputLine("key Enter");
+  RecordInputLine("key Shift+Insert");
+  RecordClipboard("Gr\xC3\xB6\xC3\x9F" "e");  // its paste read another program's text
   RecordNote("push 1");  // after a key: no click did it
 
   EXPECT_EQ(Content(file),
@@ -47,7 +49,8 @@ TEST(Recording, LinesAsAScriptThatReplaysThem) {
             "program 1.1 WTNDRMO1 \"\"\n"
             "program 1 WTNDR \"ohne\"\n"
             "type \"x\"\n"
-            "key Enter\n");
+            "clipboard \"Gr\xC3\xB6\xC3\x9F" "e\"\n"
+            "key Shift+Insert\n");
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);

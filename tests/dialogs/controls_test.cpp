@@ -145,5 +145,29 @@ TEST_F(ControlsTest, ComboBoxDropsDownAndTakesTheChoice) {
   EXPECT_EQ(notes, (std::vector<std::pair<int, int>>{{60, notify::kSelectionChange}, {60, notify::kSelectionChange}}));
 }
 
+TEST_F(ControlsTest, DroppedListLiesOverEverythingBelowOrWhereThereIsRoomAbove) {
+  struct Case {
+    const char* what;
+    int top, height;  // of the combo box with its list, dialog units
+    bool below;
+  } cases[] = {{"below, past the dialog's edge", 140, 60, true}, {"above, the screen ends below", 150, 100, false}};
+  for (const Case& c : cases) {
+    Show({ComboBox(60, {5, c.top, 60, c.height}), Button(1, "&O", {80, 5, 50, 20})});
+    for (const char* drive : {"A", "B", "C", "D", "E", "F"}) ListAdd(Item(60), drive);
+    ShowDropDown(Item(60), true);
+    Pump();
+    gdi::Rect field = GetWindowRect(Item(60)), box = GetWindowRect(dialog);
+    WindowHandle list = WindowFromPoint({field.left + 5, c.below ? field.bottom + 5 : field.top - 5});
+    ASSERT_EQ(GetClassName(list), kListBoxClass) << c.what;
+    gdi::Rect drop = GetWindowRect(list);
+    EXPECT_EQ(GetTopLevel(list), list) << c.what;
+    EXPECT_EQ(c.below ? drop.top : drop.bottom, c.below ? field.bottom : field.top) << c.what;
+    EXPECT_LE(drop.bottom, metrics::ScreenHeight()) << c.what;
+    EXPECT_TRUE(!c.below || drop.bottom > box.bottom) << c.what;
+    DestroyWindow(dialog);
+    Pump();
+  }
+}
+
 }  // namespace
 }  // namespace tandor::user::testing

@@ -1,5 +1,6 @@
 // Files and directories: handles, errors, protection, space, dates, text files.
 #include <fcntl.h>
+#include <sys/wait.h>
 
 #include "tests/dos/fixture.h"
 
@@ -26,6 +27,8 @@ TEST_F(DosTest, ErrorNumbers) {
       {"open bad mode", Open("C:\\OTHER.TXT", static_cast<OpenMode>(7), h), kInvalidAccess},
       {"create in missing dir", Create("C:\\NODIR\\A.TXT", 0, h), kPathNotFound},
       {"create over a directory", Create("C:\\DIR", 0, h), kAccessDenied},
+      {"create new over a file", CreateNew("C:\\DIR\\FILE.TXT", 0, h), kFileExists},
+      {"create new over a directory", CreateNew("C:\\DIR", 0, h), kFileExists},
       {"erase missing", Erase("C:\\NONE.TXT"), kFileNotFound},
       {"erase a directory", Erase("C:\\DIR"), kAccessDenied},
       {"rename missing", Rename("C:\\NONE.TXT", "C:\\NEW.TXT"), kFileNotFound},
@@ -39,11 +42,13 @@ TEST_F(DosTest, ErrorNumbers) {
       {"remove the root", RemoveDirectory("C:\\"), kCurrentDirectory},
       {"read invalid handle", Read(99, &byte, 1, done), kInvalidHandle},
       {"close invalid handle", Close(4), kInvalidHandle},
+      {"commit invalid handle", Commit(99), kInvalidHandle},
+      {"hold invalid handle", Hold(99), kInvalidHandle},
       {"find nothing", FindFirst("C:\\*.XYZ", 0x37, data), kNoMoreFiles},
       {"find in missing dir", FindFirst("C:\\NODIR\\*.*", 0x37, data), kPathNotFound},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
-  EXPECT_TRUE(fs::exists(Host("C", "DIR/FILE.TXT")));
+  EXPECT_EQ(ReadHost(Host("C", "DIR/FILE.TXT")), "x");
   EXPECT_TRUE(fs::exists(Host("C", "OTHER.TXT")));
 
   ASSERT_EQ(ChangeDirectory("C:\\EMPTY"), kOk);
@@ -206,6 +211,53 @@ TEST_F(DosTest, FileTimeSetThroughAHandleOutlastsLaterWrites) {
   ASSERT_EQ(FindFirst("C:\\T.TXT", 0x37, data), kOk);
   EXPECT_EQ(data.date, date);
   EXPECT_EQ(data.time, time);
+}
+
+TEST_F(DosTest, CreateNewMakesAFileUnderAFreeName) {
+  Handle h = 0;
+  ASSERT_EQ(CreateNew("C:\\NEU.$$$", kHidden | kSystem, h), kOk);
+  std::uint16_t done = 0;
+  EXPECT_EQ(Write(h, "abc", 3, done), kOk);
+  EXPECT_EQ(Commit(h), kOk);
+  EXPECT_EQ(Close(h), kOk);
+  EXPECT_EQ(ReadHost(Host("C", "NEU.$$$")), "abc");
+  EXPECT_EQ(GetAttributes("C:\\NEU.$$$"), kHidden | kSystem | kArchive);
+  EXPECT_EQ(CreateNew("D:\\NEU.TXT", 0, h), kWriteProtect);
+  EXPECT_EQ(CreateNew("C:\\X.LAB", kVolumeLabel, h), kAccessDenied);
+}
+
+// The holder is another process, as another copy would be: its hold lasts as long as it.
+TEST_F(DosTest, AHeldFileIsAnotherProgramsUntilItsHolderEnds) {
+  Touch(Host("C", "TEMP.$$$"), "x");
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Handle mine = 0;
+    char word = Open("C:\\TEMP.$$$", OpenMode::Read, mine) == kOk && Hold(mine) == kOk ? 'h' : 'f';
+    (void)!::write(toParent[1], &word, 1);
+    (void)!::read(toChild[0], &word, 1);  // until the parent has looked
+    ::_exit(0);
+  }
+  char word = 0;
+  ASSERT_EQ(::read(toParent[0], &word, 1), 1);
+  ASSERT_EQ(word, 'h');
+  Handle h = 0;
+  ASSERT_EQ(Open("C:\\TEMP.$$$", OpenMode::Read, h), kOk);
+  EXPECT_EQ(Hold(h), kLockViolation);
+  (void)!::write(toChild[1], "e", 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(Hold(h), kOk);
+  Close(h);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+
+  ASSERT_EQ(Open("C:\\TEMP.$$$", OpenMode::Read, h), kOk);
+  ASSERT_EQ(Erase("C:\\TEMP.$$$"), kOk);
+  EXPECT_EQ(Hold(h), kFileNotFound) << "erased between its opening and the hold";
+  Close(h);
 }
 
 TEST_F(DosTest, TextFilesHaveCrLfLines) {

@@ -81,6 +81,8 @@ TEST_F(MachineTest, ReadsKeysAndIgnoresBrokenLines) {
   EXPECT_EQ(m.screenWidth, 800);
   EXPECT_EQ(m.baseUnitX, 8);
   EXPECT_EQ(m.searchPath, "C:\\WINDOWS;C:\\DOS");
+  m.searchPath = " C:\\WINDOWS ;;C:\\DOS; ";
+  EXPECT_EQ(m.SearchFolders(), (std::vector<std::string>{"C:\\WINDOWS", "C:\\DOS"}));
   EXPECT_EQ(m.FindDrive('C'), nullptr) << "configured drives replace the default C:";
   ASSERT_NE(m.FindDrive('A'), nullptr);
   EXPECT_EQ(m.FindDrive('A')->type, DriveType::Removable);
@@ -172,6 +174,14 @@ TEST_F(MachineTest, DriveSectionsAreReplacedAddedAndRemoved) {
   ASSERT_TRUE(WriteDriveSection(folder, 'Q', std::nullopt));
   EXPECT_EQ(ReadText(folder / "machine.ini").find("[drive A]"), std::string::npos);
   EXPECT_EQ(Load(folder).FindDrive('A'), nullptr);
+
+  // The platform's home is one section of its own, written once and replaced in place.
+  ASSERT_TRUE(WritePlatformHome(folder, "/opt/old"));
+  ASSERT_TRUE(WritePlatformHome(folder, "/opt/tandor"));
+  const std::string text = ReadText(folder / "machine.ini");
+  EXPECT_EQ(text.find("[platform]"), text.rfind("[platform]"));
+  EXPECT_NE(text.find("[drive E]"), std::string::npos);
+  EXPECT_EQ(Load(folder).platformHome, fs::path("/opt/tandor"));
 }
 
 TEST_F(MachineTest, WritingALabelKeepsEveryOtherLine) {

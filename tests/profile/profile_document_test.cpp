@@ -89,6 +89,8 @@ TEST(ProfileDocument, NewKeysAndSectionsGoAtTheEnd) {
       {"section after a blank line", "[A]\r\nx=y\r\n", "Neu", "k", "[A]\r\nx=y\r\n\r\n[Neu]\r\nk=1\r\n"},
       {"section in an empty file", "", "Neu", "k", "[Neu]\r\nk=1\r\n"},
       {"section in a file with LF line ends", "[A]\nx=y", "B", "k", "[A]\nx=y\n\n[B]\nk=1\n"},
+      {"after a last line ending in a CR, which stays part of it", "[A]\nx=y\n[ B \r", "B", "k",
+       "[A]\nx=y\n[ B \r\r\n\n[B]\nk=1\n"},
       {"section after a trailing blank line", "[A]\r\nx=y\r\n \r\n", "B", "k",
        "[A]\r\nx=y\r\n \r\n[B]\r\nk=1\r\n"},
   };

@@ -111,3 +111,31 @@ TEST_F(ProfileTest, TheObserverIsToldOfEveryWriteThatLandedAsTheProgramGaveIt) {
   EXPECT_EQ(told, (std::vector<std::string>{"wtndr.INI|boot|wobaum|true",
                                             "WIN.INI|extensions|txt|-"}));
 }
+
+// A profile on a drive is replaced beneath the drive's root: a link inside the drive leads
+// to the file it names, one that leads out makes the write fail and changes nothing there.
+TEST_F(ProfileTest, WritesNeverLandOutsideTheDrive) {
+  const fs::path windows = folder_ / "drives" / "C" / "WINDOWS";
+  const fs::path outside = folder_ / "draussen";
+  fs::create_directories(outside);
+  std::ofstream(outside / "FREMD.INI", std::ios::binary) << "[A]\r\nk=1\r\n";
+  for (const char* name : {"WIN.INI", "SYSTEM.INI", "wtndr.INI"}) fs::remove(windows / name);
+  fs::create_symlink(outside / "FREMD.INI", windows / "WIN.INI");
+  fs::create_symlink("../../../draussen/FREMD.INI", windows / "SYSTEM.INI");
+  fs::create_symlink(outside, folder_ / "drives" / "C" / "AUSSEN");
+  std::ofstream(folder_ / "drives" / "C" / "DATEN" / "ECHT.INI", std::ios::binary) << "[A]\r\nk=1\r\n";
+  fs::create_symlink("../DATEN/ECHT.INI", windows / "wtndr.INI");
+
+  EXPECT_FALSE(WriteWinIni("a", "k", "2")) << "an absolute link out";
+  EXPECT_FALSE(WriteString("SYSTEM.INI", "a", "k", std::nullopt)) << "a relative link out";
+  EXPECT_FALSE(WriteString("C:\\AUSSEN\\NEU.INI", "a", "k", "2")) << "a folder linked out";
+  EXPECT_FALSE(WriteString("C:\\AUSSEN\\FREMD.INI", "a", "k", "2"));
+  EXPECT_EQ(Contents("draussen/FREMD.INI"), "[A]\r\nk=1\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+  EXPECT_TRUE(fs::is_symlink(windows / "WIN.INI"));
+
+  ASSERT_TRUE(WriteString("wtndr.INI", "a", "k", "2")) << "a link inside the drive";
+  EXPECT_EQ(Contents("drives/C/DATEN/ECHT.INI"), "[A]\r\nk=2\r\n");
+  EXPECT_TRUE(fs::is_symlink(windows / "wtndr.INI"));
+  EXPECT_EQ(GetString("WIN.INI", "a", "k", "NIX"), "1") << "reading through a link stays allowed";
+}

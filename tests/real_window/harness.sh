@@ -8,6 +8,7 @@
 #   rw_wait NAME LINE [COUNT]          until the transcript has LINE (COUNT times)
 #   rw_until COMMAND...                until the command succeeds
 #   rw_key / rw_keydown / rw_keyup KEY...; rw_type TEXT; rw_click NAME X Y [COUNT]
+#   rw_drag NAME X1 Y1 X2 Y2           the left button from one point to the other
 #   rw_shot NAME FILE                  screenshot of the window as a PNG in the work folder
 #   rw_wait_colour NAME X Y RRGGBB     until the window shows that colour there
 #   rw_ended NAME STATUS               until the program ended, with `exit STATUS`
@@ -15,6 +16,9 @@
 # Everything waits for an event, never for a time, with an overall deadline of
 # RW_DEADLINE seconds (default 60) for each wait.
 set -uo pipefail
+# A desktop's UTF-8 locale, whatever the run has (CI may have none): xdotool, xclip and the
+# window system's text input read the tests' texts in it.
+export LC_ALL=C.UTF-8
 
 rw_deadline=${RW_DEADLINE:-60}
 rw_failed=0
@@ -114,6 +118,11 @@ rw_type() { xdotool type --delay 40 "$1"; }
 
 rw_click() { # NAME X Y [COUNT]: left clicks at window coordinates
   xdotool mousemove --window "${rw_window[$1]}" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
+}
+
+rw_drag() { # NAME X1 Y1 X2 Y2: the left button pressed at one point and released at the other
+  xdotool mousemove --window "${rw_window[$1]}" "$2" "$3" mousedown 1 \
+    mousemove --window "${rw_window[$1]}" "$4" "$5" mouseup 1
 }
 
 rw_shot() { # NAME FILE

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A person's session recorded and replayed: in the real window, Alt alone lights the menu
 # bar and Escape leaves it, a click and Insert mark two
-# files, F5 and a click on the dialog's OK copy them, F6 renames one to a name typed with
+# files, F5 and a click on the OK of the dialog moved by its caption copy them, F6 renames one to a name typed with
 # umlauts, Alt+F4 ends. The recording then replays headless on a fresh copy of the machine
 # and must give the same transcript and the same disk.
 #
@@ -10,7 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 rw_setup "$1"
 program=$2
-third_row=(100 119) copy_ok=(478 153) first_bar_item=(5 22)
+third_row=(100 119) first_bar_item=(5 22)
+copy_caption=(300 109) moved_caption=(300 209) moved_copy_ok=(478 253)
 recording=$rw_work/session.script
 
 rw_machine "$here/machine"
@@ -26,7 +27,9 @@ rw_click fm "${third_row[@]}"
 rw_key Insert Insert
 rw_key F5
 rw_wait fm "dialog KOPIERENBOX owner=main"
-rw_click fm "${copy_ok[@]}"
+rw_drag fm "${copy_caption[@]}" "${moved_caption[@]}"
+rw_wait_colour fm "${moved_caption[@]}" 000080
+rw_click fm "${moved_copy_ok[@]}"
 rw_wait fm "dialog-end ABORTPRINT 0"
 rw_key F6
 rw_wait fm "dialog UMBENENNENBOX owner=main"
@@ -47,7 +50,8 @@ click 100 80
 key Insert
 key Insert
 key F5
-click screen 478 153
+drag screen 300 109 300 209
+click screen 478 253
 # push 1
 key F6
 type "bärenöl.txt"

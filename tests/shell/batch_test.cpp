@@ -1,8 +1,12 @@
 #include "stand-ins/batch/batch_runner.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <sstream>
 
 #include "platform/dos/dos.h"
+#include "stand-ins/batch/batch_window.h"
 #include "tests/shell/machine_fixture.h"
 
 namespace tandor::shell::testing {
@@ -73,6 +77,40 @@ TEST_F(BatchTest, Lines) {
     EXPECT_EQ(Current(), c.current) << c.lines[1];
   }
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(BatchTest, TheWindowTakesThePifOfItsNameBesideItElseOnTheWindowsPath) {
+  auto pif = [](const char* title, int close) {
+    return "TANDOR-PIF 1\r\n# a comment\r\ntitle=" + std::string(title) + "\r\nclose=" + std::to_string(close) + "\r\n";
+  };
+  auto window = [] { return batch::BatchWindowFor("C:\\B-DUMMY.BAT"); };
+  EXPECT_EQ(window().title, "C:\\B-DUMMY.BAT");
+  EXPECT_TRUE(window().closeAtEnd);
+  WriteFile(folder / "drives" / "C" / "WINDOWS" / "B-DUMMY.PIF", pif("DOS-Fenster", 0));
+  EXPECT_EQ(window().title, "DOS-Fenster");
+  EXPECT_FALSE(window().closeAtEnd);
+  WriteFile(folder / "drives" / "C" / "B-DUMMY.PIF", pif("daneben", 1));
+  EXPECT_EQ(window().title, "daneben");
+  EXPECT_TRUE(window().closeAtEnd);
+  WriteFile(folder / "drives" / "C" / "B-DUMMY.PIF", "title=ohne Kopf\r\n");
+  EXPECT_EQ(window().title, "C:\\B-DUMMY.BAT") << "no PIF: the defaults";
+
+  // The runner waits at the end only when its window stays open.
+  fs::remove(folder / "drives" / "C" / "B-DUMMY.PIF");
+  WriteFile(folder / "drives" / "C" / "B-DUMMY.BAT", "@echo off\r\necho Hallo\r\n");
+  auto run = [&] {
+    std::string command = "'" + std::string(TANDOR_TEST_BIN) + "/tandor-batch' 'C:\\B-DUMMY.BAT' </dev/null";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      ::pclose(pipe);
+    }
+    return out;
+  };
+  EXPECT_EQ(run(), "Hallo\n\nBeendet. Eine beliebige Taste schließt das Fenster.");
+  WriteFile(folder / "drives" / "C" / "WINDOWS" / "B-DUMMY.PIF", pif("DOS-Fenster", 1));
+  EXPECT_EQ(run(), "Hallo\n");
 }
 
 }  // namespace

@@ -159,5 +159,45 @@ TEST_F(HelpServiceTest, WithoutAViewer) {
   EXPECT_TRUE(Help("fehlt.hlp", kHelpContents, "")) << "only recorded";
 }
 
+// The viewer installed in the Windows directory: a script that notes its arguments.
+class InstalledViewerTest : public HelpServiceTest {
+ protected:
+  void SetUp() override {
+    HelpServiceTest::SetUp();
+    UseMachine("[windows]\npath=C:\\WINDOWS;C:\\HILFE\n[drive C]\nroot=drives/C\n");
+    auto viewer = folder / "drives" / "C" / "WINDOWS" / "WINHELP.EXE";
+    WriteFile(viewer, "#!/bin/sh\necho \"$*\" >> '" + (folder / "viewer").string() + "'\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    ::setenv("TANDOR_MODULE", "C:\\APPS\\WTNDR.EXE", 1);
+    dos::Reset();
+  }
+  void TearDown() override {
+    ::unsetenv("TANDOR_MODULE");
+    HelpServiceTest::TearDown();
+  }
+  std::string Host(const char* path) { return (folder / "drives" / "C" / path).string(); }
+};
+
+TEST_F(InstalledViewerTest, FilesAreFoundAsWindowsDoesAndAMissingOneIsToldOnceByTheViewer) {
+  for (const char* file : {"APPS/EIGEN.HLP", "HILFE/PFAD.HLP", "WINDOWS/SYSTEM/SYS.HLP", "AKTUELL.HLP"})
+    WriteFile(folder / "drives" / "C" / file, "TANDOR-HILFE 1\r\n");
+  WriteFile(folder / "drives" / "C" / "APPS" / "WTNDR.HLP", "TANDOR-HILFE 1\r\n");  // the Windows directory's comes first
+  EXPECT_TRUE(Help("eigen.hlp", kHelpContents, ""));
+  EXPECT_TRUE(Help("pfad.hlp", kHelpKey, "Suchen"));
+  EXPECT_TRUE(Help("sys.hlp", kHelpContents, ""));
+  EXPECT_TRUE(Help("aktuell.hlp", kHelpContents, ""));
+  EXPECT_TRUE(Help("wtndr.hlp", kHelpContents, ""));
+  EXPECT_TRUE(Help("C:\\APPS\\EIGEN.HLP", kHelpContents, ""));
+  EXPECT_FALSE(Help("C:\\WINDOWS\\EIGEN.HLP", kHelpContents, "")) << "a path is not searched";
+  EXPECT_TRUE(Help("fehlt.hlp", kHelpQuit, "")) << "nothing to close, nothing to tell";
+  EXPECT_FALSE(Help("fehlt.hlp", kHelpKey, "Kopieren"));
+  EXPECT_TRUE(Help("winhelp.hlp", kHelpOnHelp, "")) << "the built-in help on help";
+  EXPECT_EQ(ReadFile(folder / "viewer"),
+            Host("APPS/EIGEN.HLP") + "\n" + "-k Suchen " + Host("HILFE/PFAD.HLP") + "\n" +
+                Host("WINDOWS/SYSTEM/SYS.HLP") + "\n" + Host("AKTUELL.HLP") + "\n" + Host("WINDOWS/WTNDR.HLP") +
+                "\n" + Host("APPS/EIGEN.HLP") + "\n" + "-m C:\\WINDOWS\\EIGEN.HLP\n" + "-m fehlt.hlp\n" + "-h " +
+                (folder / "home" / "dist" / "WINHELP.HLP").string() + "\n");
+}
+
 }  // namespace
 }  // namespace tandor::shell::testing

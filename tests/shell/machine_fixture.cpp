@@ -27,7 +27,10 @@ void MachineTest::SetUp() {
 
 void MachineTest::TearDown() {
   ::unsetenv("TANDOR_MACHINE");
-  fs::remove_all(folder);
+  // A program that was just told to end may still be removing its socket: a file that
+  // vanishes under the first pass leaves the rest to a second.
+  std::error_code error;
+  if (fs::remove_all(folder, error) == static_cast<std::uintmax_t>(-1)) fs::remove_all(folder);
 }
 
 void MachineTest::UseMachine(const std::string& ini) {

@@ -110,6 +110,48 @@ TEST_F(ProgmanTest, TheStandInAnswersOnlyWhileItRuns) {
   EXPECT_FALSE(dde::Conversation::Initiate("PROGMAN", "PROGMAN").Connected());
 }
 
+// A name is one line of the group file: control characters in any argument must not add
+// lines (an injected group would appear on the next start) or store a NUL.
+TEST_F(ProgmanTest, ArgumentsWithControlCharactersAreRefusedAndTheFileIsKept) {
+  ChildProcess progman({TestProgram("tandor-progman")});
+  dde::Conversation conversation;
+  ASSERT_TRUE(WaitFor([&] {
+    conversation = dde::Conversation::Initiate("PROGMAN", "PROGMAN");
+    return conversation.Connected();
+  }));
+  ASSERT_TRUE(conversation.Execute(kInstallerCommands[0]));
+  const auto file = folder / "drives/C/WINDOWS/PROGMAN.INI";
+  const std::string kept = ReadFile(file);
+  using namespace std::string_literals;
+  const std::string refused[] = {
+      "[CreateGroup(Evil\r\n[Group]\r\nName=Injected\r\nShow=3)]",
+      "[CreateGroup(Evil\n[Group])]",
+      "[CreateGroup(Evil\rName=X)]",
+      "[CreateGroup(Nul\0Name)]"s,
+      "[CreateGroup(Tab\tName)]",
+      "[CreateGroup(Bell\aName)]",
+      "[CreateGroup(Esc\x1BName)]",
+      "[CreateGroup(Del\x7FName)]",
+      "[CreateGroup(Gut,Datei\n[Group].GRP)]",
+      "[AddItem(C:\\X.EXE\r\nItem=C:\\EVIL.EXE)]",
+      "[AddItem(C:\\X.EXE,Titel\n[Group])]",
+      "[AddItem(C:\\X.EXE,Titel,ICON\0.ICO)]"s,
+      "[CreateGroup(Gut)][CreateGroup(Evil\nName=X)]",
+  };
+  for (const auto& command : refused) {
+    EXPECT_FALSE(conversation.Execute(command)) << command;
+    EXPECT_EQ(ReadFile(file), kept) << command;
+  }
+  const std::string umlauts = "Gr\xFC\xDF" "e \xC4rger \xD6l";   // ANSI
+  EXPECT_TRUE(conversation.Execute("[CreateGroup(" + umlauts + ")][AddItem(C:\\\xDC.EXE,\xE4\xF6\xFC)]"));
+  conversation.Terminate();
+  const auto groups = Groups::Load().All();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1].name, umlauts);
+  ASSERT_EQ(groups[1].items.size(), 1u);
+  EXPECT_EQ(groups[1].items[0].title, "\xE4\xF6\xFC");
+}
+
 // The installer starts the Program Manager and opens its conversation right away, as
 // Windows allows: a start returns once the started program waits for input.
 TEST_F(ProgmanTest, AStartedProgramManagerAnswersAsSoonAsTheStartReturns) {

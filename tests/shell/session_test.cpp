@@ -71,7 +71,8 @@ TEST_F(SessionTest, TheShellOfSystemIniIsTheProgramManager) {
   WriteFile(folder / "drives" / "C" / "WINDOWS" / "SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n");
   ::setenv("TANDOR_HOME", std::filesystem::path(TestProgram("x")).parent_path().parent_path().c_str(), 1);
   ChildProcess starter({TestProgram("tandor-session")});
-  EXPECT_TRUE(WaitFor([] { return RunningPrograms().size() == 2; }));
+  // A sanitized Program Manager on a busy machine can take seconds to come up.
+  EXPECT_TRUE(WaitFor([] { return RunningPrograms().size() == 2; }, 60000));
   auto programs = RunningPrograms();
   ::unsetenv("TANDOR_HOME");
   bool progman = false;

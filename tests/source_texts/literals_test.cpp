@@ -56,7 +56,8 @@ TEST(ProgramSources, BringEveryTextToAnsi) {
                            "launcher", "labelutil", "resources", "platform", "stand-ins"};
   // Sources whose texts go to the host in UTF-8: the batch stand-in's terminal, the help
   // compiler's messages.
-  const fs::path hostTexts[] = {"stand-ins/batch/batch_runner.cpp", "platform/shell/help_file.cpp"};
+  const fs::path hostTexts[] = {"stand-ins/batch/batch_runner.cpp", "stand-ins/batch/main.cpp",
+                                "platform/shell/help_file.cpp"};
   std::vector<std::string> found;
   for (const char* folder : folders)
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(TANDOR_SOURCE) / folder)) {

@@ -306,7 +306,7 @@ bool EnsureInstalled(const fs::path& dist) {
   }
   for (const auto& warning : outcome.warnings) std::cout << "The installer said: " << warning << "\n";
   PutSettingsBack();
-  std::cout << "Installed.\n";
+  std::cout << "Installed." << std::endl;
   return true;
 }
 

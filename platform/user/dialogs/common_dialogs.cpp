@@ -11,6 +11,7 @@
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/dialogs/internal.h"
 #include "platform/user/dialogs/message_box.h"
+#include "platform/user/dialogs/support_files.h"
 #include "platform/user/message_loop.h"
 
 namespace tandor::user {
@@ -368,7 +369,17 @@ bool OpenCommand(WindowHandle dialog, OpenSession& s, int id, int code) {
   }
 }
 
+// The installed COMMDLG.DLL's template, else the built-in one.
+DialogTemplate Installed(DialogTemplate builtIn) {
+  if (const DialogTemplate* installed = InstalledCommonDialog(builtIn.name)) return *installed;
+  return builtIn;
+}
+
 }  // namespace
+
+namespace internal {
+std::vector<DialogTemplate> BuiltInCommonDialogs() { return {ColorTemplate(), OpenTemplate()}; }
+}  // namespace internal
 
 bool ChooseColor(ChooseColorRequest& request) {
   RegisterGridClass();
@@ -384,7 +395,7 @@ bool ChooseColor(ChooseColorRequest& request) {
     }
     return id == msg::kCommand && ColorCommand(dialog, s, CommandId(w), CommandNotification(l));
   };
-  return DialogBox(ColorTemplate(), request.owner, proc) == 1;
+  return DialogBox(Installed(ColorTemplate()), request.owner, proc) == 1;
 }
 
 bool GetOpenFileName(OpenFileRequest& request) {
@@ -401,7 +412,7 @@ bool GetOpenFileName(OpenFileRequest& request) {
     }
     return id == msg::kCommand && OpenCommand(dialog, s, CommandId(w), CommandNotification(l));
   };
-  return DialogBox(OpenTemplate(), request.owner, proc) == 1;
+  return DialogBox(Installed(OpenTemplate()), request.owner, proc) == 1;
 }
 
 }  // namespace tandor::user

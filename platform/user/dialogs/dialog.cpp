@@ -9,11 +9,13 @@
 #include "platform/automation/hooks.h"
 #include "platform/automation/records.h"
 #include "platform/automation/recording.h"
+#include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/internal.h"
 #include "platform/user/keys.h"
+#include "platform/user/menus/system_menu.h"
 #include "platform/user/message_loop.h"
 
 namespace tandor::user {
@@ -109,6 +111,8 @@ class Inspector final : public automation::DialogInspector {
       automation::RecordDumpControl(GetControlId(c), DumpKind(c), GetWindowText(c), checked, listed,
                                     listed ? ListSelection(c) : -1, items);
     }
+    if (std::string clipboard = display::Current().ClipboardText(); !clipboard.empty())
+      automation::RecordDumpClipboard(clipboard);
   }
 
   bool PushButton(int id) override {
@@ -365,6 +369,12 @@ LResult DialogWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
     case msg::kActivate:
       Activated(w, *r, wp != 0);
       return 0;
+    case msg::kSysCommand:
+      if ((wp == kSysMouseMenu || wp == kSysKeyMenu) && (GetStyle(w) & kStyleSystemMenu)) {
+        TrackSystemMenu(w, wp == kSysMouseMenu);
+        return 0;
+      }
+      return DefWindowProc(w, id, wp, lp);
     case msg::kDestroy: {
       if (r->proc) r->proc(w, id, wp, lp);
       EnableOthers(*r);
@@ -419,6 +429,11 @@ bool Mnemonic(WindowHandle dialog, int character) {
     if (t == ControlType::Edit) SetSelection(target, 0, -1);
   }
   return true;
+}
+
+bool TakesCharacters(WindowHandle w) {
+  ControlType t = TypeOf(w);
+  return t == ControlType::Edit || t == ControlType::ListBox || t == ControlType::ComboBox;
 }
 
 bool IsButton(WindowHandle w) {
@@ -579,8 +594,8 @@ bool IsDialogMessage(WindowHandle dialog, const Message& m) {
   switch (m.id) {
     case msg::kKeyDown:
       return DialogKey(dialog, static_cast<int>(m.w));
-    case msg::kChar:
-      return TypeOf(GetFocus()) != ControlType::Edit && Mnemonic(dialog, static_cast<int>(m.w));
+    case msg::kChar:  // edits and lists take characters; elsewhere a letter is a mnemonic
+      return !TakesCharacters(GetFocus()) && Mnemonic(dialog, static_cast<int>(m.w));
     case msg::kSysChar:
       return Mnemonic(dialog, static_cast<int>(m.w));
     default:

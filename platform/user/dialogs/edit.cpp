@@ -1,9 +1,10 @@
-// Single-line edits: caret, selection, horizontal scrolling, the upper-case style and a
-// character limit. The text is the window text.
+// Single-line edits: caret, selection, horizontal scrolling, the upper-case style, a
+// character limit and the clipboard. The text is the window text.
 #include <algorithm>
 #include <map>
 
 #include "platform/text/text.h"
+#include "platform/user/clipboard.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/internal.h"
 #include "platform/user/keys.h"
@@ -95,16 +96,66 @@ void MoveCaret(WindowHandle w, EditState& s, int caret, bool extend) {
   InvalidateRect(w, nullptr, true);
 }
 
-int IndexAt(WindowHandle w, const EditState& s, int x) {
+// The caret place nearest to x; with `under`, the character under x instead.
+int IndexAt(WindowHandle w, const EditState& s, int x, bool under = false) {
   std::string text = GetWindowText(w);
   const gdi::Font& font = FontOf(w);
   int pos = kBorder + kMargin;
   for (int i = s.first; i < static_cast<int>(text.size()); ++i) {
     int width = font.GlyphOf(static_cast<unsigned char>(text[i])).advance;
-    if (x < pos + width / 2) return i;
+    if (x < pos + (under ? width : width / 2)) return i;
     pos += width;
   }
   return static_cast<int>(text.size());
+}
+
+// The word at character `at`, or the run of blanks there.
+void SelectWord(WindowHandle w, EditState& s, int at) {
+  std::string text = GetWindowText(w);
+  int n = static_cast<int>(text.size());
+  if (n == 0) return;
+  auto blank = [&](int i) { return text[i] == ' ' || text[i] == '\t'; };
+  at = std::min(at, n - 1);
+  int from = at, to = at + 1;
+  while (from > 0 && blank(from - 1) == blank(at)) --from;
+  while (to < n && blank(to) == blank(at)) ++to;
+  s.anchor = from;
+  MoveCaret(w, s, to, true);
+}
+
+std::string Selected(WindowHandle w, const EditState& s) {
+  int from = std::min(s.anchor, s.caret), to = std::max(s.anchor, s.caret);
+  return GetWindowText(w).substr(from, to - from);
+}
+
+void Copy(WindowHandle w, const EditState& s) {
+  if (s.anchor != s.caret) SetClipboardText(Selected(w, s));
+}
+
+void Cut(WindowHandle w, EditState& s) {
+  if (s.anchor == s.caret) return;
+  Copy(w, s);
+  Erase(w, s, true);
+}
+
+// The clipboard's first line, as if typed.
+void Paste(WindowHandle w, EditState& s) {
+  std::string text = GetClipboardText();
+  text.resize(std::min(text.find_first_of("\r\n"), text.size()));
+  if (!text.empty()) Insert(w, s, text);
+}
+
+// Shift+Del, Ctrl+Ins, Shift+Ins and Ctrl+X, Ctrl+C, Ctrl+V.
+bool ClipboardKey(WindowHandle w, EditState& s, int vk) {
+  bool shift = KeyDown(key::kShift), ctrl = KeyDown(key::kControl);
+  if (shift == ctrl) return false;
+  if (shift && vk == key::kDelete) Cut(w, s);
+  else if (shift && vk == key::kInsert) Paste(w, s);
+  else if (ctrl && (vk == key::kInsert || vk == key::Letter('C'))) Copy(w, s);
+  else if (ctrl && vk == key::Letter('X')) Cut(w, s);
+  else if (ctrl && vk == key::Letter('V')) Paste(w, s);
+  else return false;
+  return true;
 }
 
 void Paint(WindowHandle w, EditState& s) {
@@ -127,17 +178,13 @@ void Paint(WindowHandle w, EditState& s) {
   bool focused = GetFocus() == w;
   int from = std::max(std::min(s.anchor, s.caret), s.first), to = std::max(s.anchor, s.caret);
   auto xOf = [&](int index) { return x0 + font.TextWidth(std::string_view(text).substr(s.first, index - s.first)); };
-  if (focused && to > from) {
-    gdi::Rect sel{xOf(from), y, xOf(to), y + font.CellHeight()};
-    dc.FillRect(sel, {look::kSelection});
-    dc.SetTextColor(gdi::colors::kWhite);
-    dc.TextOut(sel.left, y, std::string_view(text).substr(from, to - from));
-  }
+  if (focused && to > from) dc.InvertRect({xOf(from), y, xOf(to), y + font.CellHeight()});
   if (focused) dc.FillRect({xOf(s.caret), y, xOf(s.caret) + 1, y + font.CellHeight()}, gdi::brushes::kBlack);
   EndPaint(w, session);
 }
 
 bool Key(WindowHandle w, EditState& s, int vk) {
+  if (ClipboardKey(w, s, vk)) return true;
   bool shift = KeyDown(key::kShift);
   switch (vk) {
     case key::kLeft: MoveCaret(w, s, s.caret - 1, shift); return true;
@@ -179,7 +226,7 @@ LResult EditProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
       MoveCaret(w, s, IndexAt(w, s, UnpackPoint(lp).x), KeyDown(key::kShift));
       return 0;
     case msg::kLButtonDoubleClick:
-      SetSelection(w, 0, -1);
+      SelectWord(w, s, IndexAt(w, s, UnpackPoint(lp).x, true));
       return 0;
     case msg::kMouseMove:
       if (GetCapture() == w) MoveCaret(w, s, IndexAt(w, s, UnpackPoint(lp).x), true);

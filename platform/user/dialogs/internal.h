@@ -32,16 +32,24 @@ int TextWithMnemonic(gdi::DeviceContext& dc, int x, int y, std::string_view titl
 void Underline(gdi::DeviceContext& dc, int x, int y, std::string_view line, std::size_t index);
 // A word with the letter `mnemonic` (upper case; 0 none) underlined at its first place.
 void WordUnderlined(gdi::DeviceContext& dc, int x, int y, std::string_view word, char mnemonic);
-// The styled buttons of the standard ids: the picture and the German word.
+// The styled buttons of the standard ids: the picture (the installed BWCC.DLL's, else the
+// built-in one) and the German word.
+constexpr int kStandardButtonIds[] = {1, 2, 4, 6, 7, 998};
 bool IsStandardButton(int id);
 const gdi::Image& StandardPicture(int id);
+const gdi::Image& BuiltInPicture(int id);
 std::string_view StandardWord(int id);
 // Lines of `text` that fit `width`: broken at "\r", "\n" (a "\r\n" pair is one break)
 // and between words; a word wider than the line stands alone.
 std::vector<std::string> Wrap(const gdi::Font& font, std::string_view text, int width);
-// Message box icons (0x10, 0x20, 0x30, 0x40), 32 x 32.
+// Message box icons (0x10, 0x20, 0x30, 0x40), 32 x 32: installed or built in.
+constexpr unsigned kBoxIconStyles[] = {0x10, 0x20, 0x30, 0x40};
 const gdi::Image* BoxIcon(unsigned icon);
+const gdi::Image* BuiltInBoxIcon(unsigned icon);
 }  // namespace look
+
+// The common dialogs' templates as built in.
+std::vector<DialogTemplate> BuiltInCommonDialogs();
 
 // Where the mnemonic letter stands in the title without its marks; npos for none.
 std::size_t MnemonicIndex(std::string_view title);

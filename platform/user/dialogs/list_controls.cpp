@@ -1,6 +1,7 @@
 // List boxes and drop-down list combo boxes: both keep a list of ANSI items (sorted or
 // in the order given) and one selection. A list box shows its rows with a scroll bar when
-// they do not fit; a combo box shows the selected item and drops its list down below.
+// they do not fit; a combo box shows the selected item and drops its list down in a window
+// over everything. Typing a letter selects the next item that begins with it.
 #include <algorithm>
 #include <map>
 
@@ -92,9 +93,15 @@ void PaintRows(gdi::DeviceContext& dc, WindowHandle w, const ListState& s) {
   gdi::Rect r = GetClientRect(w);
   int right = ListWidth(w, s);
   dc.FillRect({0, 0, right, r.bottom}, gdi::brushes::kWhite);
-  look::Edge(dc, {0, 0, right, r.bottom}, true);
-  dc.FillRect({1, 1, right - 1, 2}, gdi::brushes::kBlack);
-  dc.FillRect({1, 1, 2, r.bottom - 1}, gdi::brushes::kBlack);
+  if (s.combo) {  // a dropped list lies over other windows: a plain black frame
+    for (gdi::Rect line : {gdi::Rect{0, 0, right, 1}, gdi::Rect{0, r.bottom - 1, right, r.bottom},
+                           gdi::Rect{0, 0, 1, r.bottom}, gdi::Rect{right - 1, 0, right, r.bottom}})
+      dc.FillRect(line, gdi::brushes::kBlack);
+  } else {
+    look::Edge(dc, {0, 0, right, r.bottom}, true);
+    dc.FillRect({1, 1, right - 1, 2}, gdi::brushes::kBlack);
+    dc.FillRect({1, 1, 2, r.bottom - 1}, gdi::brushes::kBlack);
+  }
   dc.SetFont(&internal::ControlFont(w));
   dc.SetBackgroundMode(gdi::BackgroundMode::Transparent);
   dc.IntersectClip({kBorder, kBorder, right - 1, r.bottom - 1});
@@ -112,6 +119,23 @@ void PaintRows(gdi::DeviceContext& dc, WindowHandle w, const ListState& s) {
 int RowAt(WindowHandle w, const ListState& s, gdi::Point p) {
   if (p.y < kBorder) return s.top > 0 ? s.top - 1 : 0;
   return s.top + (p.y - kBorder) / RowHeight(w);
+}
+
+// The first item after the selection, wrapping round, whose text begins with `typed`
+// (without regard to case); -1 for none.
+int NextBeginningWith(const ListState& s, char typed) {
+  char wanted = text::AnsiUpper(typed);
+  for (int step = 1; step <= Count(s); ++step) {
+    int at = (s.selection + step) % Count(s);
+    if (!s.items[at].empty() && text::AnsiUpper(s.items[at][0]) == wanted) return at;
+  }
+  return -1;
+}
+
+void TypeToFind(WindowHandle w, ListState& s, WParam typed) {
+  if (typed < 0x20 || typed > 0xFF) return;
+  int at = NextBeginningWith(s, static_cast<char>(typed));
+  if (at >= 0) Select(w, s, at, true);
 }
 
 void ListKey(WindowHandle w, ListState& s, int vk) {
@@ -174,6 +198,12 @@ LResult ListProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
     case msg::kKeyDown:
       ListKey(w, s, static_cast<int>(wp));
       return 0;
+    case msg::kChar:
+      TypeToFind(w, s, wp);
+      return 0;
+    case msg::kActivate:  // a press on a dropped list: its dialog stays the active window
+      if (wp && s.combo) SetActiveWindow(GetTopLevel(s.combo));
+      return 0;
     case msg::kLButtonDown:
     case msg::kLButtonDoubleClick:
       ListPress(w, s, UnpackPoint(lp), id == msg::kLButtonDoubleClick);
@@ -212,18 +242,26 @@ void CloseDrop(WindowHandle w, ListState& s) {
   InvalidateRect(w, nullptr, true);
 }
 
+// On the screen below the field, or above it where the screen has more room there.
+gdi::Rect DropRect(WindowHandle w, const ListState& s) {
+  int rows = std::clamp((s.dropHeight - 2 * kBorder) / RowHeight(w), 1, Count(s));
+  auto heightIn = [&](int room) {
+    return std::clamp((room - 2 * kBorder) / RowHeight(w), 1, rows) * RowHeight(w) + 2 * kBorder;
+  };
+  gdi::Rect field = GetWindowRect(w);
+  int below = metrics::ScreenHeight() - field.bottom, above = field.top;
+  bool down = rows * RowHeight(w) + 2 * kBorder <= below || below >= above;
+  int height = heightIn(down ? below : above);
+  int top = down ? field.bottom : field.top - height;
+  int left = std::clamp(field.left, 0, std::max(0, metrics::ScreenWidth() - field.Width()));
+  return {left, top, left + field.Width(), top + height};
+}
+
 void OpenDrop(WindowHandle w, ListState& s) {
   if (s.dropped || Count(s) == 0) return;
-  WindowHandle parent = GetParent(w);
-  gdi::Rect field = GetWindowRect(w);
-  gdi::Point at = ScreenToClient(parent, {field.left, field.bottom});
-  int rows = std::clamp((s.dropHeight - 2 * kBorder) / RowHeight(w), 1, Count(s));
-  int height = rows * RowHeight(w) + 2 * kBorder;
-  int room = GetClientRect(parent).bottom - at.y;
-  if (height > room) height = std::max(room, RowHeight(w) + 2 * kBorder);
-  WindowHandle list = CreateWindow({kListBoxClass, "", kStyleChild | kStyleVisible,
-                                    {at.x, at.y, at.x + field.Width(), at.y + height}, parent, 0});
+  WindowHandle list = CreateWindow({kListBoxClass, "", kStylePopup, DropRect(w, s), GetTopLevel(w), 0});
   if (!list) return;
+  ShowWindow(list, kShowNA);
   ListState& ls = States()[list.value];
   ls.combo = w;
   ls.items = s.items;
@@ -312,6 +350,12 @@ LResult ComboProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
       return 0;
     case msg::kSysKeyDown:
       if (!ComboKey(w, s, static_cast<int>(wp), true)) return DefWindowProc(w, id, wp, lp);
+      return 0;
+    case msg::kChar:
+      TypeToFind(w, s, wp);
+      return 0;
+    case msg::kCancelMode:
+      CloseDrop(w, s);
       return 0;
     case msg::kSetFocus:
       internal::ControlFocused(w);

@@ -1,5 +1,6 @@
 // The styled look: 3-D edges and faces, dotted focus frames, texts with underlined
 // mnemonics, and our own pictures for the standard buttons and the message box icons.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/internal.h"
+#include "platform/user/dialogs/support_files.h"
 
 namespace tandor::user::internal::look {
 namespace {
@@ -214,12 +216,19 @@ void WordUnderlined(gdi::DeviceContext& dc, int x, int y, std::string_view word,
     if (text::AnsiUpper(word[i]) == mnemonic) return Underline(dc, x, y, word, i);
 }
 
-bool IsStandardButton(int id) { return id == 1 || id == 2 || id == 4 || id == 6 || id == 7 || id == 998; }
+bool IsStandardButton(int id) {
+  return std::find(std::begin(kStandardButtonIds), std::end(kStandardButtonIds), id) != std::end(kStandardButtonIds);
+}
 
-const gdi::Image& StandardPicture(int id) {
+const gdi::Image& BuiltInPicture(int id) {
   static const std::map<int, Image> pictures{{1, Check()},   {2, Cross()},     {4, Retry()},
                                              {6, Check()},   {7, Forbidden()}, {998, Help()}};
   return pictures.at(id);
+}
+
+const gdi::Image& StandardPicture(int id) {
+  if (const gdi::Image* installed = InstalledButtonPicture(id)) return *installed;
+  return BuiltInPicture(id);
 }
 
 std::string_view StandardWord(int id) {
@@ -233,13 +242,17 @@ std::string_view StandardWord(int id) {
   }
 }
 
-const gdi::Image* BoxIcon(unsigned icon) {
+const gdi::Image* BuiltInBoxIcon(unsigned icon) {
   static const std::map<unsigned, Image> icons{{0x10, StopIcon()}, {0x20, QuestionIcon()},
                                                {0x30, ExclamationIcon()}, {0x40, InformationIcon()}};
   auto found = icons.find(icon);
   return found == icons.end() ? nullptr : &found->second;
 }
 
+const gdi::Image* BoxIcon(unsigned icon) {
+  if (const gdi::Image* installed = InstalledBoxIcon(icon)) return installed;
+  return BuiltInBoxIcon(icon);
+}
 
 std::vector<std::string> Wrap(const gdi::Font& font, std::string_view text, int width) {
   std::vector<std::string> lines;

@@ -32,12 +32,14 @@ std::vector<BoxButton> ButtonsOf(unsigned style) {
   }
 }
 
-// The icon resources of the boxes, registered once under names of our own.
-std::string IconName(unsigned icon) {
-  const gdi::Image* image = internal::look::BoxIcon(icon);
+// The icon resources of the boxes, under names of our own: the styled box takes the
+// styled controls' icons (those of an installed BWCC.DLL), the system's box its own.
+// Registered for each box, so that they are always the pictures answered now.
+std::string IconName(unsigned icon, bool styled) {
+  const gdi::Image* image = styled ? internal::look::BoxIcon(icon) : internal::look::BuiltInBoxIcon(icon);
   if (!image) return {};
-  std::string name = "msgbox-icon-" + std::to_string(icon);
-  if (!gdi::FindIcon(name)) gdi::RegisterIcon(name, *image);
+  std::string name = (styled ? "msgbox-icon-" : "msgbox-plain-icon-") + std::to_string(icon);
+  gdi::RegisterIcon(name, *image);
   return name;
 }
 
@@ -58,7 +60,7 @@ DialogTemplate Layout(std::string_view text, std::string_view caption, unsigned 
   int textWidth = 0;
   for (const std::string& line : lines) textWidth = std::max(textWidth, font.TextWidth(line));
   int textHeight = static_cast<int>(lines.size()) * cell;
-  std::string icon = IconName(style & mb::kIconMask);
+  std::string icon = IconName(style & mb::kIconMask, styled);
   int iconSize = icon.empty() ? 0 : 32;
   std::vector<BoxButton> buttons = ButtonsOf(style);
   int buttonHeight = cell + (styled ? 14 : 10), buttonWidth = 0, gap = cell / 2;
