@@ -81,7 +81,6 @@ std::string OpenLines() {
   return text;
 }
 
-
 void OpenLine(Open kind, const std::string& line) {
   Recorder& r = TheRecorder();
   r.open = kind;
@@ -127,7 +126,6 @@ void BeginRecording(std::string_view module, std::string_view ansiArgs) {
   r.head = "program " + ProgramId() + " " + std::string(module) + " " + Quote(ansiArgs);
   Write(false, [](bool) { return std::string(); });
 }
-
 
 void RecordInputLine(const std::string& line) { OpenLine(Open::Line, line); }
 

@@ -20,7 +20,7 @@ void BeginRecording(std::string_view module, std::string_view ansiArgs);
 // A key, a right click, a scroll: a line of its own.
 void RecordInputLine(const std::string& line);
 // A left click: written at once, but it stays open, since the next press may make it a
-// double click (AmendClick) or its release the end of a thumb drag.
+// double click (AmendClick), its release a drag or the end of a thumb drag.
 void RecordClick(const std::string& line);
 void AmendClick(const std::string& line);
 // Characters typed (ANSI): gathered into one `type` line until other input comes.

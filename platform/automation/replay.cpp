@@ -17,6 +17,11 @@ constexpr auto kProgressPoll = std::chrono::milliseconds(5);
 
 bool replaying = false;
 
+std::function<void()>& AwaitingWork() {
+  static std::function<void()> work;
+  return work;
+}
+
 fs::path ProgressFolder() { return machine::Current().SessionFolder() / "replay"; }
 
 // Replaced whole, so that a reader never sees half a number.
@@ -52,8 +57,13 @@ void PublishProgress(const Script& script) {
 void AwaitOthers(const Script& script, int after, int before) {
   if (!replaying) return;
   for (const auto& [id, line] : script.OthersBetween(after, before))
-    while (!HasDone(id, line)) std::this_thread::sleep_for(kProgressPoll);
+    while (!HasDone(id, line)) {
+      if (AwaitingWork()) AwaitingWork()();
+      std::this_thread::sleep_for(kProgressPoll);
+    }
 }
+
+void WhileAwaiting(std::function<void()> work) { AwaitingWork() = std::move(work); }
 
 void EndReplay() {
   if (!replaying) return;

@@ -4,6 +4,7 @@
 // is in a file of the machine's session folder (run/replay/ID, gone when it ends).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace tandor::automation {
 void BeginReplay(const Script& script, bool first);
 // The program waits for input: it has done its lines before its next command.
 void PublishProgress(const Script& script);
-// Before the command of line `before`: waits for the other programs' lines after `after`.
+// Before the command of line `before`: waits for the other programs' lines after `after`,
+// doing `work` meanwhile (what the program does while it waits, such as answering the
+// others: one of them may need it).
 void AwaitOthers(const Script& script, int after, int before);
+void WhileAwaiting(std::function<void()> work);
 // The program ends: nobody waits for it any more.
 void EndReplay();
 

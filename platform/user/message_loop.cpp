@@ -11,6 +11,7 @@
 
 #include "platform/automation/records.h"
 #include "platform/automation/recording.h"
+#include "platform/automation/replay.h"
 #include "platform/automation/script.h"
 #include "platform/gdi/resources.h"
 #include "platform/shell/mouse.h"
@@ -568,7 +569,10 @@ bool SetCursor(std::string_view name) {
 
 std::string CurrentCursor() { return TheLoop().cursor; }
 
-void SetInputSource(InputSource* source) { TheLoop().source = source; }
+void SetInputSource(InputSource* source) {
+  TheLoop().source = source;
+  automation::WhileAwaiting(source ? RunPolls : std::function<void()>());
+}
 
 void PollWhileWaiting(std::function<void()> poll) { TheLoop().polls.push_back(std::move(poll)); }
 
