@@ -159,6 +159,7 @@ class Sdl final : public Display {
   void Present() {
     Upload();
     SDL_RenderPresent(renderer_);
+    NoteFramePresented();
     dirty_ = false;
     lastFrame_ = Clock::now();
   }
