@@ -74,15 +74,15 @@ need_space() { # MiB [inodes]
   mib=$(($(df -P -k "$work" | awk 'NR == 2 { print $4 }') / 1024))
   inodes=$(df -P -i "$work" | awk 'NR == 2 { print $4 }')
   if [ "$mib" -lt "$1" ]; then
-    echo "$name: needs $1 MiB free in $work, has $mib MiB" >&2
+    echo "needs $1 MiB free in $work, has $mib MiB" >&2
     return 1
   fi
   if [ -n "${2:-}" ] && [[ $inodes =~ ^[0-9]+$ ]] && [ "$inodes" -lt "$2" ]; then
-    echo "$name: needs $2 free inodes in $work, has $inodes" >&2
+    echo "needs $2 free inodes in $work, has $inodes" >&2
     return 1
   fi
 }
 
 host_display_named() {
-  [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || { echo "$name: no host display" >&2; return 1; }
+  [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || { echo "no host display" >&2; return 1; }
 }

@@ -41,7 +41,7 @@ END {
   printf "%-16s %-4s %10s %10s  %-14s %10s %10s %7s\n", "case", "unit", "ours min", "ours med", "peer", "peer min", "peer med", "ratio"
   for (i = 1; i <= count; ++i) {
     name = order[i]
-    if (!n[name, "ours"]) { printf "%-16s %s\n", name, "no figures"; continue }
+    if (!n[name, "ours"]) { printf "%-16s %s\n", name, "no figures (skipped or failed, see above)"; continue }
     line(name, label[name, "peer"] == "" ? "" : "peer")
     if (label[name, "peer2"] != "") line(name, "peer2")
   }

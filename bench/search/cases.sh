@@ -22,7 +22,7 @@ search_100k_setup() {
     done
   done
   transcript=$here/transcript search 'dump dialog\n' || return 1
-  grep -q '^control 273 static "1000"$' "$here/transcript" || { echo "$name: the search does not find the 1,000 files" >&2; return 1; }
+  grep -q '^control 273 static "1000"$' "$here/transcript" || { echo "the search does not find the 1,000 files" >&2; return 1; }
 }
 search() { # script lines at the list of hits
   run_manager "$here/m" 'C:\' "key Alt+F7\nset 286 \"*.TXT\"\npush 1\nexpect dialog GEFUNDENBOX\n$1push 2\n"
