@@ -33,15 +33,15 @@ function line(name, side,    ours, peer, ratio) {
   ours = name SUBSEP "ours"
   peer = name SUBSEP side
   ratio = (n[ours] && n[peer] && median(peer) > 0) ? sprintf("%.2f", median(ours) / median(peer)) : "-"
-  printf "%-16s %-4s %10s %10s  %-14s %10s %10s %7s\n", name, unit[name], shown(minimum(ours), unit[name]),
+  printf "%-18s %-4s %10s %10s  %-14s %10s %10s %7s\n", name, unit[name], shown(minimum(ours), unit[name]),
     shown(median(ours), unit[name]), side == "" ? "-" : label[name, side], shown(minimum(peer), unit[name]),
     shown(median(peer), unit[name]), ratio
 }
 END {
-  printf "%-16s %-4s %10s %10s  %-14s %10s %10s %7s\n", "case", "unit", "ours min", "ours med", "peer", "peer min", "peer med", "ratio"
+  printf "%-18s %-4s %10s %10s  %-14s %10s %10s %7s\n", "case", "unit", "ours min", "ours med", "peer", "peer min", "peer med", "ratio"
   for (i = 1; i <= count; ++i) {
     name = order[i]
-    if (!n[name, "ours"]) { printf "%-16s %s\n", name, "no figures (skipped or failed, see above)"; continue }
+    if (!n[name, "ours"]) { printf "%-18s %s\n", name, "no figures (skipped or failed, see above)"; continue }
     line(name, label[name, "peer"] == "" ? "" : "peer")
     if (label[name, "peer2"] != "") line(name, "peer2")
   }
