@@ -1,5 +1,7 @@
 // Listing a folder of 10,000 host files through find-first/find-next, beside the host's
-// own readdir and stat of the same folder. Prints both times and their ratio.
+// own readdir and stat of the same folder. Prints both times and their ratio; with an
+// argument only the milliseconds of one side: `host`, `dos` (the median of listings after
+// the first) or `first`.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,9 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -72,9 +77,11 @@ double Median(const std::function<std::size_t()>& list, std::size_t& entries) {
 
 }  // namespace
 
-int main() {
-  char name[] = "/tmp/bench-dos-listing-XXXXXX";
-  if (!::mkdtemp(name)) return 1;
+int main(int argc, char** argv) {
+  std::string_view only = argc > 1 ? argv[1] : "";
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench-dos-listing-XXXXXX";
+  if (!::mkdtemp(name.data())) return 1;
   fs::path folder = name;
   auto dir = folder / "drives" / "C" / "LIST";
   MakeFolder(dir);
@@ -85,14 +92,21 @@ int main() {
   ::usleep(100000);
 
   std::size_t hostEntries = 0, dosEntries = 0;
-  double first = Milliseconds(DosListing, dosEntries);
-  double host = Median([&] { return HostListing(dir); }, hostEntries);
+  auto host = [&] { return Median([&] { return HostListing(dir); }, hostEntries); };
+  double first = only == "host" ? 0 : Milliseconds(DosListing, dosEntries);
+  if (!only.empty()) {
+    double shown = only == "host" ? host() : only == "dos" ? Median(DosListing, dosEntries) : first;
+    std::printf("%.3f\n", shown);
+    fs::remove_all(folder);
+    return 0;
+  }
+  double hostMs = host();
   double dos = Median(DosListing, dosEntries);
   std::printf("dos_listing: %d files\n", kFiles);
-  std::printf("  host readdir+stat      %8.2f ms (%zu entries)\n", host, hostEntries);
+  std::printf("  host readdir+stat      %8.2f ms (%zu entries)\n", hostMs, hostEntries);
   std::printf("  find-first/next, first %8.2f ms (names read and aliased)\n", first);
   std::printf("  find-first/next        %8.2f ms (%zu entries)\n", dos, dosEntries);
-  std::printf("  ratio                  %8.2f\n", dos / host);
+  std::printf("  ratio                  %8.2f\n", dos / hostMs);
   fs::remove_all(folder);
   return 0;
 }

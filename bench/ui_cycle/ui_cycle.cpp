@@ -1,6 +1,7 @@
 // 10,000 cycles of what a long file operation does between its steps: change a text line
 // of a small modeless window, repaint it at once, let one message through. Prints the
-// microseconds per cycle in the headless display and in the SDL display (needs X).
+// microseconds per cycle in the headless display and in the SDL display (needs X); with the
+// argument `headless` or `sdl` only that display's figure.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -46,9 +47,15 @@ double MicrosecondsPerCycle() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   RegisterWindowClass({"benchmain", 0, nullptr, gdi::brushes::kLightGrey});
   RegisterWindowClass({"benchstatic", 0, StaticProc, gdi::brushes::kLightGrey});
+  if (argc > 1) {
+    std::string only = argv[1];
+    if (display::Open(only, 640, 480).Name() != only) return 1;
+    std::printf("%.3f\n", MicrosecondsPerCycle());
+    return 0;
+  }
   display::Open("headless", 640, 480);
   double headless = MicrosecondsPerCycle();
   std::printf("ui_cycle headless: %.2f us per cycle (goal < 20)\n", headless);

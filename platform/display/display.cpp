@@ -1,6 +1,8 @@
 #include "platform/display/display.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace tandor::display {
 namespace {
@@ -50,5 +52,21 @@ Display& Current() {
 bool IsOpen() { return Slot() != nullptr; }
 
 void Close() { Slot().reset(); }
+
+void NoteFramePresented() {
+  static bool noted = false;
+  if (noted) return;
+  noted = true;
+  const char* path = std::getenv("TANDOR_FIRST_FRAME");
+  if (!path || !*path) return;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (std::FILE* f = std::fopen(path, "a")) {
+    std::string name(Current().Name());
+    std::fprintf(f, "first-frame %s %lld.%09ld\n", name.c_str(), static_cast<long long>(now.tv_sec),
+                 now.tv_nsec);
+    std::fclose(f);
+  }
+}
 
 }  // namespace tandor::display

@@ -107,4 +107,9 @@ Display& Current();
 bool IsOpen();
 void Close();
 
+// Displays call this when they present a frame. The first one of the process appends
+// `first-frame DISPLAY SECONDS` (host wall clock) to the file TANDOR_FIRST_FRAME names, if
+// any: benchmarks time the start with it.
+void NoteFramePresented();
+
 }  // namespace tandor::display

@@ -8,8 +8,8 @@ class Headless final : public Display {
  public:
   Headless(int width, int height) { screen_.Resize(width, height, 0); }
   std::string_view Name() const override { return "headless"; }
-  void MaybePresent() override { dirty_ = false; }
-  void Flush() override { dirty_ = false; }
+  void MaybePresent() override { Present(); }
+  void Flush() override { Present(); }
   bool Poll(HostInput&) override { return false; }
   bool Wait(HostInput&, int) override { return false; }
   void ShowCursor(const CursorPicture&) override {}
@@ -17,6 +17,12 @@ class Headless final : public Display {
   bool ReadShown(Framebuffer& out) override {
     out = screen_;
     return true;
+  }
+
+ private:
+  void Present() {
+    if (dirty_) NoteFramePresented();
+    dirty_ = false;
   }
 };
 

@@ -182,6 +182,7 @@ class Sdl final : public Display {
   void Present() {
     Upload();
     SDL_RenderPresent(renderer_);
+    NoteFramePresented();
     dirty_ = false;
     lastFrame_ = Clock::now();
   }

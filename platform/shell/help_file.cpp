@@ -56,10 +56,19 @@ bool Check(const HelpFile& help, std::string& error) {
   return true;
 }
 
+// A keyword in double quotes is taken as written, blanks and all.
+std::string_view Unquoted(std::string_view keyword) {
+  if (keyword.size() >= 2 && keyword.front() == '"' && keyword.back() == '"')
+    return keyword.substr(1, keyword.size() - 2);
+  return keyword;
+}
+
+bool Blank(std::string_view keyword) { return Trim(keyword).empty(); }
+
 void AddKeywords(HelpTopic& topic, std::string_view list) {
   while (!list.empty()) {
     auto end = list.find(';');
-    auto keyword = Trim(list.substr(0, end));
+    auto keyword = Unquoted(Trim(list.substr(0, end)));
     if (!keyword.empty()) topic.keywords.emplace_back(keyword);
     if (end == std::string_view::npos) break;
     list.remove_prefix(end + 1);
@@ -72,7 +81,8 @@ std::vector<std::string> HelpFile::Keywords() const {
   std::vector<std::string> all;
   for (const auto& topic : topics)
     for (const auto& keyword : topic.keywords)
-      if (std::none_of(all.begin(), all.end(), [&](auto& k) { return Upper(k) == Upper(keyword); }))
+      if (!Blank(keyword) &&
+          std::none_of(all.begin(), all.end(), [&](auto& k) { return Upper(k) == Upper(keyword); }))
         all.push_back(keyword);
   std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return Upper(a) < Upper(b); });
   return all;
@@ -81,9 +91,10 @@ std::vector<std::string> HelpFile::Keywords() const {
 std::vector<int> HelpFile::TopicsWithKeyword(std::string_view keyword) const {
   std::vector<int> found;
   auto wanted = Upper(Trim(keyword));
+  auto asWritten = Upper(keyword);  // a blank keyword is only ever asked for as written
   for (std::size_t i = 0; i < topics.size(); ++i)
     for (const auto& k : topics[i].keywords)
-      if (Upper(k) == wanted) {
+      if (Blank(k) ? Upper(k) == asWritten : Upper(k) == wanted) {
         found.push_back(static_cast<int>(i));
         break;
       }

@@ -4,7 +4,9 @@
 //   # a comment line
 //   title: Hilfe zur Hilfe          the file's title, before the first topic
 //   == Inhalt                       a topic; the first one is the contents
-//   keywords: Hilfe; Inhalt         keywords of the topic, separated by ';'
+//   keywords: Hilfe; Inhalt         keywords of the topic, separated by ';'; one in double
+//                                   quotes is taken as written: " " for a program that asks
+//                                   with a lone blank (no keyword list shows a blank one)
 //   Text of the topic. [[Suchen]]   a line of text; [[TITLE]] refers to another topic
 //
 // Compiled form: the line "TANDOR-HILFE 1", then lines "T title", "@ topic title",
@@ -29,7 +31,7 @@ struct HelpFile {
   std::string title;
   std::vector<HelpTopic> topics;   // topics[0] is the contents
 
-  // Every keyword once, in alphabetical order regardless of case.
+  // Every keyword once, in alphabetical order regardless of case; blank ones are left out.
   std::vector<std::string> Keywords() const;
   // The topics with that keyword (case does not matter), in file order.
   std::vector<int> TopicsWithKeyword(std::string_view keyword) const;

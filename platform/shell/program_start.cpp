@@ -36,13 +36,14 @@ struct ByName {
   const char* name;
   Kind kind;
   const char* program = nullptr;   // the platform's stand-in
+  bool installable = false;        // a host program installed in the Windows directory wins
 };
 
 constexpr ByName kByName[] = {
     {"NOTEPAD.EXE", Kind::Editor},
     {"SYSEDIT.EXE", Kind::SystemFiles},
     {"COMMAND.COM", Kind::Terminal},
-    {"WINHELP.EXE", Kind::PlatformProgram, "tandor-help"},
+    {"WINHELP.EXE", Kind::PlatformProgram, "tandor-help", true},
     {"PROGMAN.EXE", Kind::PlatformProgram, "tandor-progman"},
     {"TASKMAN.EXE", Kind::PlatformProgram, "tandor-taskman"},
     {"CONTROL.EXE", Kind::PlatformProgram, "tandor-control"},
@@ -157,8 +158,18 @@ fs::path CurrentHostFolder() {
   return fs::current_path(error);
 }
 
+// The copy in the Windows directory, as the installer puts it there, when it runs on the host.
+std::optional<fs::path> InstalledProgram(const Target& target) {
+  if (!target.byName->installable) return std::nullopt;
+  auto host = dos::HostPath(machine::Current().windowsDir + "\\" + target.byName->name);
+  std::error_code error;
+  if (!host || !fs::is_regular_file(*host, error) || !IsHostExecutable(*host)) return std::nullopt;
+  return host;
+}
+
 std::optional<HostCommand> ByNameCommand(const Target& target) {
   if (auto configured = ConfiguredProgram(target.byName->name)) return HostCommandFrom(*configured);
+  if (auto installed = InstalledProgram(target)) return HostCommand{installed->string()};
   switch (target.byName->kind) {
     case Kind::Editor:
     case Kind::SystemFiles: return Editor();

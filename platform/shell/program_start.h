@@ -3,8 +3,9 @@
 // without an extension gets ".EXE" (only that: .COM, .BAT and .PIF must be named); a name
 // with a path is taken there, a bare name is looked for in the current directory, the
 // Windows directory, the system directory and the machine's search path. Then
-//   - the programs Windows starts by name run their stand-in or [programs] host program,
-//     with the DOS paths among their arguments turned into host paths;
+//   - the programs Windows starts by name run their [programs] host program, else (for
+//     WINHELP.EXE) the host program installed under that name in the Windows directory,
+//     else their stand-in; the DOS paths among their arguments become host paths;
 //   - a .BAT file runs in the batch runner in a host terminal;
 //   - a host executable on a drive runs as a host process, its arguments split at blanks
 //     and passed unchanged, without any shell.

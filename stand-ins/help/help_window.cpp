@@ -25,6 +25,7 @@ enum Command : int {
   kClose = 204,
   kHelpOnHelpCommand = 205,
   kHeading = 210,
+  kScrollBar = 211,
   kCarryRequests = 299,  // posted to itself: requests wait for the window's own loop
 };
 
@@ -69,7 +70,8 @@ HelpWindow::HelpWindow(shell::HelpFile file, std::filesystem::path hostFile)
       back_(this, kBack, std::string("&Zurück"_ansi), ButtonPlace(2)),
       close_(this, kClose, std::string("S&chließen"_ansi), ButtonPlace(3)),
       heading_(this, kHeading, user::kStaticClass, "", {kMargin, kBarHeight + 2, 600, kBarHeight + kHeadingHeight - 2},
-               user::kStaticLeft | user::kStaticNoPrefix) {
+               user::kStaticLeft | user::kStaticNoPrefix),
+      bar_(this, kScrollBar, {}) {
   int width = user::metrics::ScreenWidth(), height = user::metrics::ScreenHeight();
   Attr().rect = {width / 16, height / 24, width - width / 16, height - height / 24};
   AssignMenu("hilfe");
@@ -94,17 +96,51 @@ void HelpWindow::SetupWindow() {
 
 const shell::HelpFile& HelpWindow::Current() const { return place_.helpOnHelp ? *helpOnHelp_ : file_; }
 
-gdi::Rect HelpWindow::TextArea() const {
+gdi::Rect HelpWindow::TopicArea() const {
   gdi::Rect client = user::GetClientRect(Handle());
   return {0, kBarHeight + kHeadingHeight, client.right, client.bottom};
 }
 
+gdi::Rect HelpWindow::TextArea() const {
+  gdi::Rect area = TopicArea();
+  if (barShown_) area.right = std::max(area.left, area.right - user::metrics::ScrollArrowHeight());
+  return area;
+}
+
+int HelpWindow::VisibleRows() const {
+  return std::max(1, (TopicArea().Height() - kMargin) / gdi::SystemFont().CellHeight());
+}
+
+// A page keeps one row of the last in sight.
+int HelpWindow::PageRows() const { return std::max(1, VisibleRows() - 1); }
+
+int HelpWindow::LastTop() const { return std::max(0, static_cast<int>(rows_.size()) - VisibleRows()); }
+
+// Laid out for the whole width first; a topic that does not fit then makes room for the bar.
 void HelpWindow::Relayout() {
-  gdi::Rect area = TextArea();
   const gdi::Font& font = gdi::SystemFont();
   const auto& topic = Current().topics.at(place_.topic);
-  rows_ = LayoutTopic(topic.lines, area.Width() - 2 * kMargin,
-                      [&](std::string_view s) { return font.TextWidth(s); });
+  auto layout = [&] {
+    rows_ = LayoutTopic(topic.lines, TextArea().Width() - 2 * kMargin,
+                        [&](std::string_view s) { return font.TextWidth(s); });
+  };
+  barShown_ = false;
+  layout();
+  if (static_cast<int>(rows_.size()) > VisibleRows()) {
+    barShown_ = true;
+    layout();
+  }
+  top_ = std::clamp(top_, 0, LastTop());
+  PlaceScrollBar();
+}
+
+void HelpWindow::PlaceScrollBar() {
+  if (!bar_.Handle()) return;
+  gdi::Rect area = TopicArea();
+  user::MoveWindow(bar_.Handle(), {TextArea().right, area.top, area.right, area.bottom});
+  bar_.SetRange(0, LastTop());
+  bar_.SetPosition(top_);
+  user::ShowWindow(bar_.Handle(), barShown_ ? user::kShowNormal : user::kShowHide);
 }
 
 void HelpWindow::Show(Place place, bool remember) {
@@ -117,7 +153,7 @@ void HelpWindow::Show(Place place, bool remember) {
   SetCaption(Current().title.empty() ? std::string("Hilfe") : Current().title);
   if (Handle()) {
     Relayout();
-    gdi::Rect area = TextArea();  // the bar's controls paint themselves
+    gdi::Rect area = TextArea();  // the button bar's controls and the scroll bar paint themselves
     user::InvalidateRect(Handle(), &area, true);
     user::SetFocus(Handle());
   }
@@ -218,19 +254,31 @@ void HelpWindow::LeftButtonDown(gdi::Point p, unsigned) {
   }
 }
 
-void HelpWindow::Scroll(int rows) {
-  int lineHeight = gdi::SystemFont().CellHeight();
-  int visible = std::max(1, (TextArea().Height() - kMargin) / lineHeight);
-  int last = std::max(0, static_cast<int>(rows_.size()) - visible);
-  int top = std::clamp(top_ + rows, 0, last);
+void HelpWindow::ScrollTo(int top) {
+  top = std::clamp(top, 0, LastTop());
   if (top == top_) return;
   top_ = top;
+  bar_.SetPosition(top_);
   gdi::Rect area = TextArea();
   user::InvalidateRect(Handle(), &area, true);
 }
 
+void HelpWindow::VerticalScroll(int code, int position, user::WindowHandle) {
+  switch (code) {
+    case user::kScrollLineUp: Scroll(-1); break;
+    case user::kScrollLineDown: Scroll(1); break;
+    case user::kScrollPageUp: Scroll(-PageRows()); break;
+    case user::kScrollPageDown: Scroll(PageRows()); break;
+    case user::kScrollThumbTrack:
+    case user::kScrollThumbPosition: ScrollTo(position); break;
+    case user::kScrollTop: ScrollTo(0); break;
+    case user::kScrollBottom: ScrollTo(LastTop()); break;
+    default: break;
+  }
+}
+
 bool HelpWindow::Key(int virtualKey) {
-  int page = std::max(1, TextArea().Height() / gdi::SystemFont().CellHeight() - 1);
+  const int page = PageRows();
   switch (virtualKey) {
     case user::key::kUp: Scroll(-1); return true;
     case user::key::kDown: Scroll(1); return true;

@@ -1,5 +1,6 @@
 // The help viewer's window: the topic of a help file with its title above, buttons for the
-// contents, the search, the way back and closing, and a menu with the help on help.
+// contents, the search, the way back and closing, and a menu with the help on help. A topic
+// longer than the window gets a scroll bar at its right edge.
 #pragma once
 
 #include <deque>
@@ -30,6 +31,7 @@ class HelpWindow : public framework::Window {
   void Paint(gdi::DeviceContext& dc, const gdi::Rect& area) override;
   void Size(int sizeKind, gdi::Size client) override;
   void LeftButtonDown(gdi::Point p, unsigned flags) override;
+  void VerticalScroll(int code, int position, user::WindowHandle bar) override;
   user::LResult WindowProc(user::MessageId id, user::WParam w, user::LParam l) override;
 
  private:
@@ -46,11 +48,17 @@ class HelpWindow : public framework::Window {
   void Back();
   void HelpOnHelp();
   void CloseCommand() { CloseWindow(); }
-  void Scroll(int rows);
+  void Scroll(int rows) { ScrollTo(top_ + rows); }
+  void ScrollTo(int top);
   bool Key(int virtualKey);
   const shell::HelpFile& Current() const;
-  gdi::Rect TextArea() const;
+  gdi::Rect TopicArea() const;  // below the heading, the scroll bar's place included
+  gdi::Rect TextArea() const;   // the part the text uses
+  int VisibleRows() const;
+  int PageRows() const;
+  int LastTop() const;
   void Relayout();
+  void PlaceScrollBar();
 
   shell::HelpFile file_;
   std::filesystem::path hostFile_;
@@ -59,9 +67,11 @@ class HelpWindow : public framework::Window {
   std::vector<Place> history_;
   std::vector<Row> rows_;
   int top_ = 0;  // first row shown
+  bool barShown_ = false;
   std::deque<shell::HelpRequest> pending_;
   framework::Button contents_, search_, back_, close_;
   framework::Static heading_;
+  framework::ScrollBar bar_;
 };
 
 }  // namespace tandor::help

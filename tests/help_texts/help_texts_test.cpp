@@ -107,11 +107,12 @@ TEST(HelpTextsTest, EveryKeywordInTheProgramSourcesHasItsOwnTopic) {
     if (!Blank(keyword)) ExpectOwnTopic(help, keyword);
 }
 
-// The format dialog asks with a lone blank, which no keyword can be: the viewer shows the
-// keyword list, where the formatting topic is listed.
-TEST(HelpTextsTest, BlankKeywordOfTheFormatDialogShowsTheKeywordList) {
+// The format dialog asks with a lone blank; the formatting topic claims it.
+TEST(HelpTextsTest, BlankKeywordOfTheFormatDialogOpensTheFormattingTopic) {
   const auto help = Load("WTNDR.HLP");
-  EXPECT_EQ(ViewFor(help, kHelpKey, " ").kind, HelpView::Kind::KeywordList);
+  const auto view = ViewFor(help, kHelpKey, " ");
+  ASSERT_EQ(view.kind, HelpView::Kind::Topic);
+  EXPECT_EQ(view.topics[0], help.TopicNamed("Disketten formatieren"));
   ExpectOwnTopic(help, "Formatieren");
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kSource =
     "  Zweiter Absatz.\n"
     "\n"
     "== Löschen\n"
-    "keywords: dateien; Shredder\n"
+    "keywords: dateien; Shredder; \" \"\n"
     "F8 löscht.\n";
 
 std::string Ansi(const char* utf8) { return text::Utf8ToAnsi(utf8); }
@@ -83,6 +83,8 @@ TEST(HelpFormatTest, ViewsForKeywordsAndContents) {
       {0x101, "Papierkorb", Kind::KeywordList, {}, 2},   // before "Shredder"
       {0x101, "Zebra", Kind::KeywordList, {}, 3},        // after the last: the last
       {0x101, "", Kind::KeywordList, {}, 0},
+      {0x101, " ", Kind::Topic, {2}, 0},                 // the quoted blank keyword
+      {0x101, "  ", Kind::KeywordList, {}, 0},
       {0x3, "", Kind::Topic, {0}, 0},
       {0x4, "", Kind::Topic, {0}, 0},
   };

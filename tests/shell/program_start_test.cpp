@@ -136,6 +136,22 @@ TEST_F(ProgramStartTest, ProgramsStartedByNameGetHostPaths) {
       << batch;
 }
 
+// As the help service does: the viewer the installer put into the Windows directory runs
+// when it is a host program; any other file there leaves the stand-in (not in this home).
+TEST_F(ProgramStartTest, TheInstalledHelpViewerRunsInsteadOfTheStandIn) {
+  WriteFile(c / "TOOLS" / "WTNDR.HLP", "x");
+  const fs::path installed = c / "WINDOWS" / "WINHELP.EXE";
+  WriteFile(installed, "MZ not a host program");
+  fs::permissions(installed, fs::perms::owner_exec, fs::perm_options::add);
+  Run("WINHELP WTNDR.HLP", kFileNotFound);
+
+  fs::remove(installed);
+  InstallProbe(installed);
+  auto report = Run("WINHELP WTNDR.HLP");
+  EXPECT_TRUE(Has(report, "arg " + (c / "TOOLS" / "WTNDR.HLP").string())) << report;
+  EXPECT_TRUE(Has(report, "TANDOR_MODULE C:\\WINDOWS\\WINHELP.EXE")) << report;
+}
+
 TEST_F(ProgramStartTest, HostProgramsOnDrivesGetHostPathsAndOursDosPaths) {
   WriteFile(c / "TOOLS" / "README.TXT", "x");
   WriteFile(c / "TOOLS" / "ARGS.SH",
