@@ -47,7 +47,9 @@ bool ActivateProgram(int pid);
 // session), at most `timeoutMs` and only while `running` holds. False when it did not.
 bool AwaitFirstWait(int pid, int timeoutMs, const std::function<bool()>& running);
 
-// The programs that joined the session and still run, this one included.
-std::vector<RunningProgram> RunningPrograms();
+// The programs that joined the session and still run, this one included; one that does
+// not say who it is within `answerMs` is left out.
+constexpr int kMemberAnswerMs = 5000;
+std::vector<RunningProgram> RunningPrograms(int answerMs = kMemberAnswerMs);
 
 }  // namespace tandor::shell

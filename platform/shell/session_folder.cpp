@@ -92,6 +92,10 @@ bool SendAll(int fd, std::string_view message) {
 // starting owners never both take the same name.
 using machine::FolderLock;
 
+fs::path HiddenName(const fs::path& socket) {
+  return socket.parent_path() / ("." + socket.filename().string());
+}
+
 }  // namespace
 
 fs::path SessionSubfolder(std::string_view name) {
@@ -116,14 +120,19 @@ Listener::Listener(fs::path socket) : path_(std::move(socket)) {
     ::close(owner);
     return;
   }
-  SocketAddress address(path_);
+  // Bound under a hidden name and renamed when it listens: whoever sees the socket, or is
+  // told of it by the folder, can connect at once.
+  auto hidden = HiddenName(path_);
+  SocketAddress address(hidden);
   int fd = NewSocket();
   if (!address.Valid() || fd < 0) {
     if (fd >= 0) ::close(fd);
     return;
   }
-  ::unlink(path_.c_str());
-  if (::bind(fd, address.Get(), address.Size()) != 0 || ::listen(fd, 16) != 0) {
+  ::unlink(hidden.c_str());
+  if (::bind(fd, address.Get(), address.Size()) != 0 || ::listen(fd, 16) != 0 ||
+      ::rename(hidden.c_str(), path_.c_str()) != 0) {
+    ::unlink(hidden.c_str());
     ::close(fd);
     return;
   }
