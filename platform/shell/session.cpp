@@ -102,6 +102,8 @@ void PollSession(int timeoutMs) {
   }
 }
 
+void EndWithoutAsking(unsigned code) { EndThisProgram(code); }
+
 bool EndSession(unsigned code) {
   automation::Record("session-end " + Hex(code));
   if (!MayEnd()) return false;

@@ -29,6 +29,10 @@ void JoinSession(SessionMember member);
 // ends, this calls onEnd.
 void PollSession(int timeoutMs = 0);
 
+// Ends this program as the session's end `code` does, without its close query: nobody can
+// answer it (the display went away).
+void EndWithoutAsking(unsigned code);
+
 // Records "session-end 0xN" and asks every running program, this one first. Answers false
 // when one refused; when all agreed, all of them end, this one through its onEnd (and
 // true then, when onEnd returns).
