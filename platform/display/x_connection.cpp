@@ -10,6 +10,7 @@ namespace tandor::display {
 namespace {
 
 std::atomic<bool> lost{false};
+XErrorHandler previousErrorHandler = nullptr;
 
 void NoteLost(Display* display) {
   if (!lost.exchange(true))
@@ -26,6 +27,13 @@ int OnBroken(Display* display) {
 // Returning leaves the connection unusable, and Xlib returns to its caller.
 void OnBrokenExit(Display* display, void*) { NoteLost(display); }
 
+// The libraries on the connection report their requests failing once it broke: by then
+// those reports say nothing more.
+int OnError(Display* display, XErrorEvent* error) {
+  if (lost || !previousErrorHandler) return 0;
+  return previousErrorHandler(display, error);
+}
+
 }  // namespace
 
 void WatchHostConnection(SDL_Window* window) {
@@ -33,6 +41,7 @@ void WatchHostConnection(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   XSetIOErrorHandler(OnBroken);
+  if (XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError) previousErrorHandler = previous;
   XSetIOErrorExitHandler(info.info.x11.display, OnBrokenExit, nullptr);
 }
 
