@@ -75,6 +75,8 @@ class Display {
   virtual void ShowCursor(const CursorPicture& picture) = 0;
   // Headless displays have no input of their own.
   virtual bool HasInput() const = 0;
+  // The host display went away: nothing comes from it, nothing reaches it any more.
+  virtual bool Lost() const { return false; }
   // What the host shows now, in screen pixels (tests compare it with the framebuffer);
   // false when it cannot be read back.
   virtual bool ReadShown(Framebuffer& out) = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/host_library_allocations.h"
+#include "platform/display/x_connection.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
 
@@ -80,8 +81,10 @@ class Sdl final : public Display {
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    WatchHostConnection(window_);
   }
   ~Sdl() override {
+    if (Lost()) return;  // SDL would wait on the dead connection
     if (cursor_) SDL_FreeCursor(cursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,6 +95,7 @@ class Sdl final : public Display {
   bool Usable() const { return texture_ != nullptr; }
 
   std::string_view Name() const override { return "sdl"; }
+  bool Lost() const override { return HostConnectionLost(); }
 
   void MaybePresent() override {
     if (dirty_ && Clock::now() - lastFrame_ >= kFrameInterval) Present();
@@ -102,7 +106,7 @@ class Sdl final : public Display {
 
   bool Poll(HostInput& input) override {
     auto now = Clock::now();
-    if (now - lastPoll_ < kPollInterval) return false;
+    if (Lost() || now - lastPoll_ < kPollInterval) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
       if (Translate(e, input)) return true;
@@ -115,18 +119,20 @@ class Sdl final : public Display {
     SDL_Event e;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-      int left = 100;  // wakes up now and then to present what changed meanwhile
+      int left = -1;
       if (timeoutMs >= 0) {
         auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (remaining.count() <= 0) return false;
-        left = static_cast<int>(std::min<long long>(remaining.count(), left));
+        left = static_cast<int>(remaining.count());
       }
+      if (Lost()) return false;
       if (SDL_WaitEventTimeout(&e, left) && Translate(e, input)) return true;
-      Flush();
+      Flush();  // an exposed window
     }
   }
 
   void ShowCursor(const CursorPicture& p) override {
+    if (Lost()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width * scale_, p.height * scale_,
                                                           32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
@@ -154,6 +160,7 @@ class Sdl final : public Display {
   void SetClipboardText(std::string_view utf8) override { SDL_SetClipboardText(std::string(utf8).c_str()); }
 
   bool ReadShown(Framebuffer& out) override {
+    if (Lost()) return false;
     Upload();
     std::vector<std::uint32_t> shown(static_cast<std::size_t>(screen_.width) * scale_ *
                                      screen_.height * scale_);
@@ -180,6 +187,7 @@ class Sdl final : public Display {
   }
 
   void Present() {
+    if (Lost()) return;
     Upload();
     SDL_RenderPresent(renderer_);
     NoteFramePresented();
@@ -283,6 +291,9 @@ int FittingScale(int width, int height) {
 std::unique_ptr<Display> MakeSdl(int width, int height, int scale) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A click that also gives the window the focus counts, as on Windows: a busy program that
+  // sees both at once must not lose it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   HostLibraryAllocations setUp;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   auto display = std::make_unique<Sdl>(width, height, scale > 0 ? scale : FittingScale(width, height));

@@ -21,7 +21,7 @@ namespace {
 
 // How long a program may take for its close query (the user may be asked).
 constexpr int kQueryMs = 10 * 60 * 1000;
-constexpr int kEndMs = 5000;
+constexpr int kEndMs = kMemberAnswerMs;
 
 struct Membership {
   SessionMember member;
@@ -72,7 +72,8 @@ std::vector<fs::path> OtherMembers() {
   std::error_code error;
   std::string own = std::to_string(::getpid());
   for (const auto& entry : fs::directory_iterator(SessionSockets(), error)) {
-    if (entry.path().filename() == own) continue;
+    auto name = entry.path().filename().string();
+    if (name == own || name.starts_with('.')) continue;  // a member still binding
     if (Connection::Open(entry.path()) || StillListening(entry.path())) members.push_back(entry.path());
   }
   return members;
@@ -96,6 +97,8 @@ void PollSession(int timeoutMs) {
     EndThisProgram(*code);
   }
 }
+
+void EndWithoutAsking(unsigned code) { EndThisProgram(code); }
 
 bool EndSession(unsigned code) {
   automation::Record("session-end " + Hex(code));
@@ -131,11 +134,11 @@ bool AwaitFirstWait(int pid, int timeoutMs, const std::function<bool()>& running
   return false;
 }
 
-std::vector<RunningProgram> RunningPrograms() {
+std::vector<RunningProgram> RunningPrograms(int answerMs) {
   std::vector<RunningProgram> programs;
   if (Me().listener) programs.push_back({static_cast<int>(::getpid()), ModuleFileName()});
   for (const auto& member : OtherMembers()) {
-    auto module = Ask(member, "who", kEndMs);
+    auto module = Ask(member, "who", answerMs);
     if (module) programs.push_back({std::atoi(member.filename().c_str()), *module});
   }
   return programs;

@@ -29,6 +29,10 @@ void JoinSession(SessionMember member);
 // ends, this calls onEnd.
 void PollSession(int timeoutMs = 0);
 
+// Ends this program as the session's end `code` does, without its close query: nobody can
+// answer it (the display went away).
+void EndWithoutAsking(unsigned code);
+
 // Records "session-end 0xN" and asks every running program, this one first. Answers false
 // when one refused; when all agreed, all of them end, this one through its onEnd (and
 // true then, when onEnd returns).
@@ -47,7 +51,9 @@ bool ActivateProgram(int pid);
 // session), at most `timeoutMs` and only while `running` holds. False when it did not.
 bool AwaitFirstWait(int pid, int timeoutMs, const std::function<bool()>& running);
 
-// The programs that joined the session and still run, this one included.
-std::vector<RunningProgram> RunningPrograms();
+// The programs that joined the session and still run, this one included; one that does
+// not say who it is within `answerMs` is left out.
+constexpr int kMemberAnswerMs = 5000;
+std::vector<RunningProgram> RunningPrograms(int answerMs = kMemberAnswerMs);
 
 }  // namespace tandor::shell

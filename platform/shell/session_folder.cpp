@@ -105,6 +105,10 @@ bool SendAll(int fd, std::string_view message) {
 // starting owners never both take the same name.
 using machine::FolderLock;
 
+fs::path HiddenName(const fs::path& socket) {
+  return socket.parent_path() / ("." + socket.filename().string());
+}
+
 }  // namespace
 
 fs::path SessionSubfolder(std::string_view name) {
@@ -140,17 +144,20 @@ Listener::Listener(fs::path socket) : path_(std::move(socket)) {
     ::close(owner);
     return;
   }
-  SocketAddress address(path_);
+  // Bound under a hidden name and renamed when it listens: whoever sees the socket, or is
+  // told of it by the folder, can connect at once.
+  auto hidden = HiddenName(path_);
+  SocketAddress address(hidden);
   int fd = NewSocket();
   if (!address.Valid() || fd < 0) {
     if (fd >= 0) ::close(fd);
     return;
   }
-  ::unlink(path_.c_str());
-  // Linux gives the file the socket's own mode: set before bind, the file never has another,
-  // and no chmod after bind can fail on a file that a peer removed as not yet listening.
+  ::unlink(hidden.c_str());
+  // Linux gives the file the socket's own mode: set before bind, the file never has another.
   if (::fchmod(fd, 0600) != 0 || ::bind(fd, address.Get(), address.Size()) != 0 ||
-      ::listen(fd, 16) != 0) {
+      ::listen(fd, 16) != 0 || ::rename(hidden.c_str(), path_.c_str()) != 0) {
+    ::unlink(hidden.c_str());
     ::close(fd);
     return;
   }

@@ -15,6 +15,7 @@
 #include "platform/automation/script.h"
 #include "platform/gdi/resources.h"
 #include "platform/shell/mouse.h"
+#include "platform/shell/session.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
 #include "platform/user/window_tree.h"
@@ -144,6 +145,14 @@ void RunPolls() {
   for (std::size_t i = 0; i < loop.polls.size(); ++i) loop.polls[i]();
 }
 
+// Nobody can answer a close query or see a message any more: the program ends as it does
+// when the session ends. One that waits for input even while it ends, ends at once.
+void EndWithoutDisplay() {
+  static bool ending = false;
+  if (!std::exchange(ending, true)) shell::EndWithoutAsking(shell::kEndSession);
+  std::exit(1);
+}
+
 // The queue is empty and nothing needs painting: input must come.
 void WaitForInput() {
   display::Display& d = display::Current();
@@ -162,6 +171,7 @@ void WaitForInput() {
   display::HostInput input;
   int timeout = loop.polls.empty() ? -1 : kWaitPollMs;
   while (!d.Wait(input, timeout)) {
+    if (d.Lost()) EndWithoutDisplay();
     RunPolls();
     if (!loop.queue.empty() || internal::NextToPaint()) return;
   }

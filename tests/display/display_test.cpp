@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "platform/gdi/device_context.h"
@@ -150,10 +151,14 @@ TEST_F(Sdl, TheTextOfACommandKeyIsDropped) {
 TEST_F(Sdl, FramesAreLimitedToTheDisplayRate) {
   // Thousands of changes a second cost no frames beyond the rate: MaybePresent leaves the
   // screen dirty until the frame interval has passed, Flush presents at once.
+  auto start = std::chrono::steady_clock::now();
   sdl->Flush();
   sdl->Touch();
   sdl->MaybePresent();
-  EXPECT_TRUE(sdl->Dirty());
+  // Only when no frame interval passed meanwhile (a loaded machine may stop the test).
+  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(16)) {
+    EXPECT_TRUE(sdl->Dirty());
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   sdl->MaybePresent();
   EXPECT_FALSE(sdl->Dirty());

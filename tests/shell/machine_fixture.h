@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ class MachineTest : public ::testing::Test {
   std::string ReadFile(const std::filesystem::path& path);
   // A test program of build/bin.
   static std::string TestProgram(const std::string& name);
-  // Waits until `predicate` holds, at most `ms`.
+  // Waits until `predicate` holds, at most `ms` (long: a loaded machine only takes longer).
   template <typename Predicate>
-  static bool WaitFor(Predicate predicate, int ms = 5000);
+  static bool WaitFor(Predicate predicate, int ms = 60000);
 
   std::filesystem::path folder;
 };
@@ -32,7 +33,8 @@ bool SleepABit();
 
 template <typename Predicate>
 bool MachineTest::WaitFor(Predicate predicate, int ms) {
-  for (int waited = 0; waited < ms; waited += 10) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < deadline) {
     if (predicate()) return true;
     SleepABit();
   }
