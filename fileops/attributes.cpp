@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "fileops/beeped_box.h"
-#include "fileops/dos_error.h"
-#include "frame/program_state.h"
+#include "boxes/beeped_box.h"
+#include "boxes/dos_error.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

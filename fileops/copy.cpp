@@ -4,16 +4,16 @@
 #include <cctype>
 #include <string_view>
 
-#include "fileops/dos_error.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/file_copy.h"
 #include "fileops/path_list.h"
-#include "fileops/progress.h"
 #include "fileops/tree_walk.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/program_state.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 #include "platform/user/messages.h"
 
 namespace wtndr {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/program_state.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "fileops/beeped_box.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "boxes/beeped_box.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

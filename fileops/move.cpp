@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "fileops/delete.h"
-#include "fileops/dos_error.h"
 #include "fileops/file_copy.h"
 #include "fileops/path_list.h"
-#include "fileops/progress.h"
 #include "fileops/tree_walk.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"

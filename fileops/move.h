@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
 

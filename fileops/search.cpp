@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "fileops/beeped_box.h"
+#include "boxes/beeped_box.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/file_info.h"
 #include "fileops/path_list.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

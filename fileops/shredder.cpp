@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/delete.h"
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/message_box.h"
 #include "platform/text/text.h"

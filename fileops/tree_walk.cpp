@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "fileops/dos_error.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
 #include "fileops/path_list.h"
-#include "fileops/progress.h"
 #include "platform/dos/dos.h"
 #include "platform/user/message_loop.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/shell/queries.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/attributes.h"
 #include "fileops/copy.h"
 #include "fileops/delete.h"
@@ -13,7 +15,6 @@
 #include "fileops/shredder.h"
 #include "frame/about_box.h"
 #include "frame/options.h"
-#include "frame/program_state.h"
 #include "frame/session_control.h"
 #include "launch/associations.h"
 #include "launch/editors.h"
@@ -24,7 +25,6 @@
 #include "panels/marking.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "panels/volume_label.h"
 #include "platform/framework/message_box.h"
 #include "platform/shell/help.h"

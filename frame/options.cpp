@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/configuration.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/message_box.h"

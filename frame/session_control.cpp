@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "frame/configuration.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "launch/execute.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

@@ -1,9 +1,9 @@
 #include "launch/editors.h"
 
-#include "frame/configuration.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

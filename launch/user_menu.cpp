@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/configuration.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
-#include "launch/user_menu_entries.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
+#include "core/user_menu_entries.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

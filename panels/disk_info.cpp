@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"

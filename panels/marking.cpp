@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
 #include "platform/framework/controls.h"

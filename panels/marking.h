@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
 

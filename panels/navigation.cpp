@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"

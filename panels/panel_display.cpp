@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/automation/transcript.h"
 
 namespace wtndr {

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "frame/main_window.h"
-#include "frame/program_state.h"
 #include "frame/startup.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/message_loop.h"

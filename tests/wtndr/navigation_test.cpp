@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/navigation.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/user/scroll_bar.h"

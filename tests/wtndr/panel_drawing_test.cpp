@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
 #include "platform/automation/hooks.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/marking.h"
 #include "resources/wtndr/dialogs_marking.h"
 

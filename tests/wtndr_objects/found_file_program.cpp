@@ -5,8 +5,8 @@
 //   command 1003   C:\SRC\NONE.TXT
 #include <memory>
 
+#include "core/program_state.h"
 #include "fileops/file_info.h"
-#include "frame/program_state.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/user/dialogs/controls.h"

@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/shredder.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"

@@ -1,4 +1,4 @@
-#include "fileops/progress.h"
+#include "boxes/progress.h"
 
 #include <string>
 

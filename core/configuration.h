@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
 

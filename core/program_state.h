@@ -1,5 +1,5 @@
 // The program-wide values of the file manager that are neither panel state
-// (panels/panel_state.h) nor settings of wtndr.INI (frame/configuration.h). Texts are ANSI.
+// (core/panel_state.h) nor settings of wtndr.INI (core/configuration.h). Texts are ANSI.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 #include <memory>
 

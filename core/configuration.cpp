@@ -1,4 +1,4 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
 #include <string>
 
