@@ -1,40 +1,92 @@
-// The program-wide values of the file manager that are neither panel state
-// (core/panel_state.h) nor settings of wtndr.INI (core/configuration.h). Texts are ANSI.
+// The state of one run of the file manager in one object: the panels, the settings of the
+// run and the handles of the main window and the progress window. Texts are ANSI.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "boxes/progress.h"
+#include "core/panel_state.h"
+#include "platform/shell/help.h"
 #include "platform/user/messages.h"
 
 namespace wtndr {
 
-// The drawing area: the screen's width (800 for a 1024-pixel screen, at most 800 after
-// start-up) and its height less the window's own rows (405 at 640 x 480, 501 at 800 x 600
-// and at 1024 x 768).
-inline std::int16_t layoutWidth = 640;
-inline std::int16_t layoutHeight = 405;
+struct ProgramState {
+  // The panels.
+  PanelState leftPanel;
+  PanelState rightPanel;
+  bool leftActive = true;           // the left panel holds the bar and gets the commands
+  bool sortByExtension = true;      // files sort by extension, else by name
+  bool sortAscending = true;
+  bool filesChanged = false;        // a file operation changed the disk: read the panels again
+  bool driveDialogForLeft = false;  // side the drive dialog was last opened for
+  // Set by the start-up: the scroll bar gets the range 1 .. count and the position 1.
+  std::function<void(int count)> setPanelScrollRange = [](int) {};
 
-// The panels' text colour, red in the low byte; defined with the settings.
-extern std::uint32_t textColour;
+  // The drawing area: the screen's width (800 for a 1024-pixel screen, at most 800 after
+  // start-up) and its height less the window's own rows (405 at 640 x 480, 501 at 800 x 600
+  // and at 1024 x 768).
+  std::int16_t layoutWidth = 640;
+  std::int16_t layoutHeight = 405;
+  // The panels' text colour, red in the low byte; saved with the session.
+  std::uint32_t textColour = 0;
 
-// SYSTEM.INI names another shell than the Program Manager.
-inline bool shellMode = false;
-inline std::string modeText;   // "Erweitert f. 386´er" or "Standard Modus"
-inline std::string cpuText;    // "286 ", "386 ", "486 " or empty
+  // SYSTEM.INI names another shell than the Program Manager.
+  bool shellMode = false;
+  std::string modeText;   // "Erweitert f. 386´er" or "Standard Modus"
+  std::string cpuText;    // "286 ", "386 ", "486 " or empty
 
-// 0: every guarded question counts as answered Yes. Never saved.
-inline bool confirmCommands = true;
-// The pattern of the mark dialogs and the file search, and what the marking includes.
-inline std::string searchMask = "*.*";
-inline bool markFiles = true;
-inline bool markDirectories = false;
-// The program has swapped the mouse buttons.
-inline bool mouseButtonsSwapped = false;
+  // 0: every guarded question counts as answered Yes. Never saved.
+  bool confirmCommands = true;
+  // The pattern of the mark dialogs and the file search, and what the marking includes.
+  std::string searchMask = "*.*";
+  bool markFiles = true;
+  bool markDirectories = false;
+  // The program has swapped the mouse buttons.
+  bool mouseButtonsSwapped = false;
 
-// The owner of every dialog, message box and help call of the program.
-inline tandor::user::WindowHandle mainWindow;
-// The one vertical scroll bar (id 911) between the panels; it follows the active panel.
-inline tandor::user::WindowHandle scrollBar;
+  // The owner of every dialog, message box and help call of the program.
+  tandor::user::WindowHandle mainWindow;
+  // The one vertical scroll bar (id 911) between the panels; it follows the active panel.
+  tandor::user::WindowHandle scrollBar;
+
+  ProgressState progress;
+
+  // Closes the help window of "wtndr.HLP" at the session's end; tests replace it.
+  std::function<void()> quitHelp = [] { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); };
+
+  PanelState& Panel(Side side) { return side == Side::Left ? leftPanel : rightPanel; }
+  PanelState& ActivePanel() { return leftActive ? leftPanel : rightPanel; }
+  PanelState& InactivePanel() { return leftActive ? rightPanel : leftPanel; }
+};
+
+// The state the layers below the command handlers work on: the run's own while it runs
+// (ProgramScope), else one that lives as long as the process, for tests of single parts.
+ProgramState& Program();
+
+// Makes `state` the one Program() answers until the scope ends.
+class ProgramScope {
+ public:
+  explicit ProgramScope(ProgramState& state);
+  ~ProgramScope();
+  ProgramScope(const ProgramScope&) = delete;
+  ProgramScope& operator=(const ProgramScope&) = delete;
+
+ private:
+  ProgramState* previous_;
+};
+
+// Shorthands of the current state's panels.
+inline PanelState& Panel(Side side) { return Program().Panel(side); }
+inline PanelState& ActivePanel() { return Program().ActivePanel(); }
+inline PanelState& InactivePanel() { return Program().InactivePanel(); }
+
+// The 2 x 1025 records, allocated once and reused by every read. Allocating twice keeps
+// the first allocation; releasing leaves both panels without entries.
+void AllocateEntryRecords();
+void ReleaseEntryRecords();
+bool EntryRecordsAllocated();
 
 }  // namespace wtndr

@@ -56,7 +56,7 @@ class AttributesBox : public framework::Dialog {
   }
 
   void Cancel() override {
-    filesChanged = false;
+    Program().filesChanged = false;
     EndDialog(2);
   }
 
@@ -78,21 +78,21 @@ class AttributesBox : public framework::Dialog {
 
 }  // namespace
 
-void AttributesCommand() {
-  filesChanged = true;
-  PanelState& panel = ActivePanel();
+void AttributesCommand(ProgramState& state) {
+  state.filesChanged = true;
+  PanelState& panel = state.ActivePanel();
   if (panel.count > 0) {
     const PanelEntry& entry = EntryUnderCursor(panel);
     if (entry.attributes & dos::kDirectory) {
-      BeepedBox(mainWindow,
+      BeepedBox(state.mainWindow,
                 "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
                 "falscher Fehler", mb::kIconExclamation);
     } else {
       RegisterObjectDialogs();
-      AttributesBox(framework::Window::FromHandle(mainWindow), panel.path, entry).Execute();
+      AttributesBox(framework::Window::FromHandle(state.mainWindow), panel.path, entry).Execute();
     }
   }
-  RefreshPanels(filesChanged);
+  RefreshPanels(state.filesChanged);
   SyncScrollBar();
 }
 

@@ -68,7 +68,7 @@ bool MarkSomething(PanelState& panel) {
 
 void TellNothingToCopy() {
   user::MessageBeep(0x30);
-  user::StyledMessageBox(mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
+  user::StyledMessageBox(Program().mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
                          "falscher Fehler", user::mb::kIconExclamation);
 }
 
@@ -173,7 +173,7 @@ bool CopyEntry(const PanelEntry& entry, const std::string& source, const std::st
 // Cancel or the progress window's cancel button.
 void CopyMarkedEntries(PanelState& active, const std::string& target) {
   const int count = active.count;
-  for (int i = 1; i <= count && !cancelAll && !ProgressAbortFlag; ++i) {
+  for (int i = 1; i <= count && !cancelAll && !ProgressAborted(); ++i) {
     PanelEntry& entry = *active.entries[i];
     if (IsCopyable(entry) && CopyEntry(entry, active.path, target)) entry.marked = 0;
   }
@@ -185,13 +185,13 @@ void CopyObjects(framework::Window* owner) {
   dialogAccepted = false;
   cancelAll = false;
   if (!MarkSomething(ActivePanel())) return TellNothingToCopy();
-  if (ActivePanel().path == InactivePanel().path) return TellSamePaths(mainWindow);
+  if (ActivePanel().path == InactivePanel().path) return TellSamePaths(Program().mainWindow);
   if (!RunCopyBox(owner)) {
-    filesChanged = false;
+    Program().filesChanged = false;
     return;
   }
-  user::UpdateWindow(mainWindow);
-  filesChanged = true;
+  user::UpdateWindow(Program().mainWindow);
+  Program().filesChanged = true;
   OpenProgress("Ich kopiere...");
   CopyMarkedEntries(ActivePanel(), InactivePanel().path);
   if (savedOtherPath != kNothingSaved) InactivePanel().path = savedOtherPath;
@@ -199,9 +199,9 @@ void CopyObjects(framework::Window* owner) {
   savedOtherPath = kNothingSaved;
 }
 
-void CopyCommand() {
-  CopyObjects(framework::Window::FromHandle(mainWindow));
-  if (filesChanged) ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
+void CopyCommand(ProgramState& state) {
+  CopyObjects(framework::Window::FromHandle(state.mainWindow));
+  if (state.filesChanged) ReadPanelFromPath(state.leftActive ? Side::Right : Side::Left);
   InvalidatePanel(Side::Left);
   InvalidatePanel(Side::Right);
   SyncScrollBar();

@@ -12,8 +12,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // F8, command 1008 and button 908: the operation, then the active panel read anew.
-void DeleteCommand();
+void DeleteCommand(ProgramState& state);
 
 // The operation on the active panel; `owner` owns the confirmation dialog. Answers the
 // names of the marked entries the progress window's cancel left untouched, which keep

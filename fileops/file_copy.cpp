@@ -28,11 +28,11 @@ constexpr std::uint8_t kFilesOnly = 0x07;
 
 int Ask(std::string_view text, std::string_view caption, unsigned style, int beep) {
   user::MessageBeep(beep);
-  return user::StyledMessageBox(mainWindow, text, caption, style);
+  return user::StyledMessageBox(Program().mainWindow, text, caption, style);
 }
 
 int AskOverwrite(const std::string& target) {
-  if (!confirmCommands) return user::answer::kYes;
+  if (!Program().confirmCommands) return user::answer::kYes;
   return Ask(target + "\r" + std::string("existiert bereits. Soll die Datei überschrieben werden?"_ansi),
              "Datei existiert bereits", mb::kYesNoCancel | mb::kIconQuestion | mb::kSecondDefault, 0x20);
 }
@@ -50,15 +50,15 @@ void TellNoRoom(const std::string& target) {
 }
 
 void TellNotCreated() {
-  user::MessageBox(mainWindow, "Fehler 2 Kopieren", "fehler", mb::kOk);
+  user::MessageBox(Program().mainWindow, "Fehler 2 Kopieren", "fehler", mb::kOk);
   cancelAll = true;
 }
 
 // A step of the progress window; false once its cancel button was pressed.
 bool StepOn(std::int32_t percent) {
   ProgressStep(percent);
-  if (ProgressAbortFlag) cancelAll = true;
-  return !ProgressAbortFlag;
+  if (ProgressAborted()) cancelAll = true;
+  return !ProgressAborted();
 }
 
 std::int32_t Percent(std::int64_t done, std::int32_t size) {
@@ -223,7 +223,7 @@ bool OverwriteAgreed(const std::string& source, const std::string& target) {
   // One file under two names (a link, or a link to a directory): creating the target
   // would empty the source.
   if (dos::SameHostFile(source, target)) {
-    TellSamePaths(mainWindow);
+    TellSamePaths(Program().mainWindow);
     return false;
   }
   int answer = AskOverwrite(target);
@@ -231,8 +231,8 @@ bool OverwriteAgreed(const std::string& source, const std::string& target) {
   if (answer != user::answer::kYes) return false;
   // The cancel button may have been pressed while the question was up: the old target
   // stays as it is.
-  if (ProgressAbortFlag) cancelAll = true;
-  return !ProgressAbortFlag;
+  if (ProgressAborted()) cancelAll = true;
+  return !ProgressAborted();
 }
 
 // The copy of a file whose attributes the caller has just read. A target in a directory

@@ -9,6 +9,12 @@
 
 namespace wtndr {
 
+// Operation flags of copy and delete: the operation's dialog was confirmed; a per-file
+// question was answered Cancel (the loop over the marked objects stops). Each operation
+// clears them before it runs.
+inline bool dialogAccepted = false;
+inline bool cancelAll = false;
+
 // Set when a file inside a directory tree was not copied.
 inline bool treeIncomplete = false;
 

@@ -127,14 +127,14 @@ class FoundFileInfoBox : public InfoBox {
 
 }  // namespace
 
-void FileInfoCommand() {
+void FileInfoCommand(ProgramState& state) {
   RegisterObjectDialogs();
-  FileInfoBox(framework::Window::FromHandle(mainWindow)).Execute();
+  FileInfoBox(framework::Window::FromHandle(state.mainWindow)).Execute();
 }
 
 void FoundFileInfo(const std::string& path, const std::string& name) {
   RegisterObjectDialogs();
-  FoundFileInfoBox(framework::Window::FromHandle(mainWindow), path, name).Execute();
+  FoundFileInfoBox(framework::Window::FromHandle(Program().mainWindow), path, name).Execute();
 }
 
 std::string FormatTwoDigits(std::string_view number) {

@@ -65,9 +65,9 @@ class NewDirectoryBox : public framework::Dialog {
 
 }  // namespace
 
-void MakeDirectoryCommand() {
+void MakeDirectoryCommand(ProgramState& state) {
   RegisterObjectDialogs();
-  NewDirectoryBox(framework::Window::FromHandle(mainWindow)).Execute();
+  NewDirectoryBox(framework::Window::FromHandle(state.mainWindow)).Execute();
   RefreshPanels(true);
   SyncScrollBar();
 }

@@ -42,7 +42,7 @@ constexpr std::uint8_t kFilesAndDirectories = 0x17;
 bool stopMoving = false;
 
 bool Interrupted() {
-  if (ProgressAbortFlag) stopMoving = true;
+  if (ProgressAborted()) stopMoving = true;
   return stopMoving;
 }
 
@@ -58,7 +58,7 @@ bool IsMovable(const PanelEntry& entry) { return entry.marked && entry.name != "
 
 void Exclaim(std::string_view text, const std::string& caption) {
   user::MessageBeep(0x30);
-  user::StyledMessageBox(mainWindow, text, caption, mb::kIconExclamation);
+  user::StyledMessageBox(Program().mainWindow, text, caption, mb::kIconExclamation);
 }
 
 void TellIncompleteTree() {
@@ -104,7 +104,7 @@ class MoveBox : public framework::Dialog {
   }
 
   void Ok() override {
-    filesChanged = true;
+    Program().filesChanged = true;
     EndDialog(1);
   }
 
@@ -122,7 +122,7 @@ class MoveBox : public framework::Dialog {
 
 bool MoveAccepted() {
   if (!user::FindDialogTemplate("VERSCHIEBENBOX")) user::RegisterDialogTemplate(MoveDialog());
-  return MoveBox(framework::Window::FromHandle(mainWindow)).Execute() == 1;
+  return MoveBox(framework::Window::FromHandle(Program().mainWindow)).Execute() == 1;
 }
 
 bool EntryExists(const std::string& path) {
@@ -153,9 +153,9 @@ bool ReplaceTarget(const std::string& source, const std::string& target) {
 }
 
 bool ReplaceConfirmed(const std::string& subject) {
-  if (!confirmCommands) return true;
+  if (!Program().confirmCommands) return true;
   user::MessageBeep(0x20);
-  return user::StyledMessageBox(mainWindow,
+  return user::StyledMessageBox(Program().mainWindow,
                                 subject + ", existiert im Zielverzeichnis bereits.\r\r" +
                                     std::string("Soll die Datei überschrieben werden?"_ansi),
                                 "falscher Fehler", mb::kYesNo | mb::kIconQuestion) == user::answer::kYes;
@@ -250,18 +250,18 @@ void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
 
 }  // namespace
 
-void MoveCommand() {
-  filesChanged = false;
+void MoveCommand(ProgramState& state) {
+  state.filesChanged = false;
   if (MoveAccepted()) {
-    user::UpdateWindow(mainWindow);
+    user::UpdateWindow(state.mainWindow);
     MoveObjects();
   }
-  if (filesChanged) {
+  if (state.filesChanged) {
     // What was not moved stays marked, so the user can try again.
-    const std::vector<std::string> notMoved = MarkedNames(ActivePanel());
-    ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
-    ReadPanelFromPath(leftActive ? Side::Left : Side::Right);
-    MarkAgain(ActivePanel(), notMoved);
+    const std::vector<std::string> notMoved = MarkedNames(state.ActivePanel());
+    ReadPanelFromPath(state.leftActive ? Side::Right : Side::Left);
+    ReadPanelFromPath(state.leftActive ? Side::Left : Side::Right);
+    MarkAgain(state.ActivePanel(), notMoved);
   }
   InvalidatePanel(Side::Left);
   InvalidatePanel(Side::Right);

@@ -16,9 +16,11 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // F3 (1003) and button 903: the dialog and the move; then both panels read anew when
 // something was moved, what was not moved still marked.
-void MoveCommand();
+void MoveCommand(ProgramState& state);
 
 // The move of every marked entry of the active panel into the other panel's directory;
 // the progress window's cancel stops it before the next step.

@@ -63,7 +63,7 @@ bool Walk(const std::string& directory) {
       continue;
     }
     ProgressStep(0);
-    if (ProgressAbortFlag) return false;
+    if (ProgressAborted()) return false;
     complete = Walk(entered) && complete;
   }
   return complete;

@@ -21,13 +21,13 @@ namespace shell = tandor::shell;
 class AboutBox : public framework::Dialog {
  public:
   explicit AboutBox(const char* resource)
-      : Dialog(framework::Window::FromHandle(mainWindow), resource),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), resource),
         processor_(this, 3001), mode_(this, 3002), memory_(this, 3003), resources_(this, 3004) {}
 
  protected:
   void SetupWindow() override {
-    processor_.SetText(ProcessorText(cpuText));
-    mode_.SetText(modeText);
+    processor_.SetText(ProcessorText(Program().cpuText));
+    mode_.SetText(Program().modeText);
     memory_.SetText(FreeMemoryText(shell::FreeGlobalMemory()));
     resources_.SetText(
         SystemResourcesText(shell::FreeHeapPercent(shell::Heap::Gdi), shell::FreeHeapPercent(shell::Heap::User)));
@@ -64,7 +64,7 @@ std::string SystemResourcesText(int gdiFreePercent, int userFreePercent) {
   return std::string(text) + std::string("verfügbar"_ansi);
 }
 
-void ShowAboutBox() {
+void ShowAboutBox(ProgramState&) {
   const char* resource = AboutBoxFor(tandor::user::metrics::DialogBaseUnits());
   if (!resource) return;
   Register();

@@ -33,7 +33,7 @@ namespace user = tandor::user;
 
 constexpr int kExclamationBeep = 48;
 
-framework::Window* MainWindowObject() { return framework::Window::FromHandle(mainWindow); }
+framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
 
 void HelpOn(std::string_view keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
 
@@ -68,11 +68,11 @@ int Ask(const char* resource, std::string_view helpKeyword) {
 // The second question guards turning every confirmation off; No and Cancel keep them.
 void SwitchConfirmationsOff() {
   user::MessageBeep(kExclamationBeep);
-  if (!confirmCommands) return;
+  if (!Program().confirmCommands) return;
   const int answer = framework::MessageBox(
-      mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
+      Program().mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
       "Nachfrage", user::mb::kYesNoCancel | user::mb::kIconExclamation | user::mb::kSecondDefault);
-  if (answer == user::answer::kYes) confirmCommands = false;
+  if (answer == user::answer::kYes) Program().confirmCommands = false;
 }
 
 // Radio buttons 101 "by name", 102 "by extension", 103 "ascending", 104 "descending".
@@ -89,13 +89,13 @@ class SortDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    (sortAscending ? ascending_ : descending_).SetCheck(2);
-    (sortByExtension ? byExtension_ : byName_).SetCheck(2);
+    (Program().sortAscending ? ascending_ : descending_).SetCheck(2);
+    (Program().sortByExtension ? byExtension_ : byName_).SetCheck(2);
   }
 
   void Ok() override {
-    sortByExtension = byName_.GetCheck() == 0;
-    sortAscending = descending_.GetCheck() == 0;
+    Program().sortByExtension = byName_.GetCheck() == 0;
+    Program().sortAscending = descending_.GetCheck() == 0;
     EndDialog(1);
   }
 
@@ -118,41 +118,41 @@ std::array<gdi::Color, 16> customColours = {
 
 void StoreTextColour() {
   tandor::profile::WriteString(kConfigurationFile, keys::textColour.section, keys::textColour.key,
-                               std::to_string(static_cast<std::int32_t>(textColour)));
+                               std::to_string(static_cast<std::int32_t>(Program().textColour)));
 }
 
 }  // namespace
 
-void ConfirmationsCommand() {
+void ConfirmationsCommand(ProgramState& state) {
   const int answer = Ask("BESTBOX", "bestätigen"_ansi);
   if (answer == user::answer::kYes) SwitchConfirmationsOff();
-  if (answer == user::answer::kNo) confirmCommands = true;
+  if (answer == user::answer::kNo) state.confirmCommands = true;
   SyncScrollBar();
 }
 
 // The state is the session's, which an earlier run may have left swapped: Yes always
 // turns it the other way.
-void MouseButtonsCommand() {
+void MouseButtonsCommand(ProgramState& state) {
   if (Ask("MAUSTAUSCHBOX", "Maustasten vertauschen") != user::answer::kYes) return;
-  mouseButtonsSwapped = !tandor::shell::MouseButtonsSwapped();
-  tandor::shell::SwapMouseButtons(mouseButtonsSwapped);
+  state.mouseButtonsSwapped = !tandor::shell::MouseButtonsSwapped();
+  tandor::shell::SwapMouseButtons(state.mouseButtonsSwapped);
 }
 
-void SortOrderCommand() {
+void SortOrderCommand(ProgramState& state) {
   RegisterOptionDialogs();
   SortDialog().Execute();
-  SortPanel(rightPanel, 1, rightPanel.count);
-  SortPanel(leftPanel, 1, leftPanel.count);
+  SortPanel(state.rightPanel, 1, state.rightPanel.count);
+  SortPanel(state.leftPanel, 1, state.leftPanel.count);
   RedrawPanels();
 }
 
-void TextColourCommand() {
+void TextColourCommand(ProgramState& state) {
   user::ChooseColorRequest request{
-      .owner = mainWindow, .color = textColour, .preselect = true, .customColors = &customColours};
+      .owner = state.mainWindow, .color = state.textColour, .preselect = true, .customColors = &customColours};
   if (!user::ChooseColor(request)) return;
-  textColour = request.color;
+  state.textColour = request.color;
   StoreTextColour();
-  user::InvalidateRect(mainWindow, nullptr, true);
+  user::InvalidateRect(state.mainWindow, nullptr, true);
 }
 
 }  // namespace wtndr

@@ -43,12 +43,12 @@ std::string SystemIniShell(std::string_view missing) {
 
 int AskStop(std::string_view text, std::string_view caption) {
   user::MessageBeep(kStopBeep);
-  return framework::MessageBox(mainWindow, text, caption,
+  return framework::MessageBox(Program().mainWindow, text, caption,
                                user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
 }
 
 bool ConfirmLeaving() {
-  return !confirmCommands ||
+  return !Program().confirmCommands ||
          AskStop("\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi, kCaptionLeaving) ==
              user::answer::kYes;
 }
@@ -58,7 +58,7 @@ void EraseBatchFile() { tandor::dos::Erase(kBatchFile); }
 // The answer comes only when another program refused; otherwise the session's end ends
 // this program inside the request.
 void RequestSessionEnd(unsigned code) {
-  SaveSession();
+  SaveSession(Program());
   shell::EndSession(code);
 }
 
@@ -77,7 +77,7 @@ void LeaveShell() {
   if (SystemIniShell("PROGMAN.EXE") != Read(keys::mainProgramForShellExit).value) return;
   user::MessageBeep(kExclamationBeep);
   const int answer = framework::MessageBox(
-      mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
+      Program().mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
       kCaptionLeaving, user::mb::kYesNo | user::mb::kIconExclamation | user::mb::kSecondDefault);
   if (answer != user::answer::kYes) {
     StartLauncher();
@@ -90,7 +90,7 @@ void LeaveShell() {
 }
 
 void EndOrRestart(unsigned code, std::string_view question, std::string_view caption) {
-  if (confirmCommands) {
+  if (Program().confirmCommands) {
     if (AskStop(question, caption) != user::answer::kYes) return;
     EraseBatchFile();
   }
@@ -100,7 +100,7 @@ void EndOrRestart(unsigned code, std::string_view question, std::string_view cap
 class ShellDialog : public framework::Dialog {
  public:
   ShellDialog()
-      : Dialog(framework::Window::FromHandle(mainWindow), "VELLOSHELLBOX"),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "VELLOSHELLBOX"),
         asShell_(this, 223),
         programManager_(this, 224) {
     Commands(this, {{998, &ShellDialog::Help}});
@@ -171,33 +171,33 @@ void RunStartupList(std::string_view key, std::string_view word, int show, std::
 
 bool MayCloseProgram() {
   if (!ConfirmLeaving()) return false;
-  if (shellMode) LeaveShell();
+  if (Program().shellMode) LeaveShell();
   return true;
 }
 
 bool MayEndSession() { return endAgreedByUser || ConfirmLeaving(); }
 
-void EndWindowsCommand() {
+void EndWindowsCommand(ProgramState&) {
   EndOrRestart(shell::kEndSession,
                "Sie wollen wirklich den Tandor 4 WIN, Windows und alle noch laufenden Anwendungen beenden?",
                "Windows beenden");
 }
 
-void RestartWindowsCommand() {
+void RestartWindowsCommand(ProgramState&) {
   EndOrRestart(shell::kRestartSession,
                "Sie möchten Windows erneut starten.\rDazu möchten Sie alle laufenden Anwendungen schließen?"_ansi,
                "Windows erneut starten");
 }
 
-void ShellDialogCommand() {
+void ShellDialogCommand(ProgramState&) {
   if (!user::FindDialogTemplate("VELLOSHELLBOX")) user::RegisterDialogTemplates(SessionDialogs());
   ShellDialog().Execute();
 }
 
-void StartProgramManager() { shell::StartProgram("PROGMAN.EXE", user::kShowMaximized); }
-void StartSystemEditor() { shell::StartProgram("SYSEDIT.EXE", user::kShowNormal); }
-void StartTaskManager() { shell::StartProgram("TASKMAN.EXE", user::kShowNormal); }
-void StartControlPanel() {
+void StartProgramManager(ProgramState&) { shell::StartProgram("PROGMAN.EXE", user::kShowMaximized); }
+void StartSystemEditor(ProgramState&) { shell::StartProgram("SYSEDIT.EXE", user::kShowNormal); }
+void StartTaskManager(ProgramState&) { shell::StartProgram("TASKMAN.EXE", user::kShowNormal); }
+void StartControlPanel(ProgramState&) {
   shell::StartProgram(ControlPanelProgram(shell::WindowsVersion() >> 8), user::kShowNormal);
 }
 

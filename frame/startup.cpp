@@ -76,19 +76,19 @@ bool FirstArgumentIsOhne() {
   return tail.substr(0, tail.find(' ')) == "ohne";
 }
 
-void RegisterResources() {
+void RegisterResources(ProgramState& state) {
   RegisterWtndrPictures();
   RegisterWtndrMenus();
   RegisterWtndrDialogs();
-  SetUpProgress(multimediaBuild ? ProgressVariant::WithSound : ProgressVariant::WithoutSound);
+  SetUpProgress(multimediaBuild ? ProgressVariant::WithSound : ProgressVariant::WithoutSound, state.progress);
   user::RegisterControlClasses();
 }
 
 void SetCpuText() {
   const std::uint32_t flags = shell::WinFlags();
-  if (flags & shell::kCpu386) cpuText = "386 ";
-  if (flags & shell::kCpu286) cpuText = "286 ";
-  if (flags & shell::kCpu486) cpuText = "486 ";
+  if (flags & shell::kCpu386) Program().cpuText = "386 ";
+  if (flags & shell::kCpu286) Program().cpuText = "286 ";
+  if (flags & shell::kCpu486) Program().cpuText = "486 ";
 }
 
 void ReadTextColourSetting() {
@@ -99,7 +99,7 @@ void ReadTextColourSetting() {
         "Die zuletzt gewählte Farbe ist zu hell.\r\rIch wähle niedrigeren Wert mit der Farbe Schwarz."
         "\r\rVerwenden Sie OPTIONEN | SCHRIFTFARBEN, um die Einstellungen zu ändern."_ansi,
         0);
-  textColour = colour.colour;
+  Program().textColour = colour.colour;
 }
 
 bool ReadFlagSetting(const TextKey& key) {
@@ -125,10 +125,10 @@ void ReadStartPanel(Side side) {
 }
 
 void PlaceMainWindow() {
-  user::MoveWindow(mainWindow, {-1, -1, -1 + layoutWidth, -1 + layoutHeight + 10});
-  user::ShowWindow(mainWindow, user::kShowMaximized);
+  user::MoveWindow(Program().mainWindow, {-1, -1, -1 + Program().layoutWidth, -1 + Program().layoutHeight + 10});
+  user::ShowWindow(Program().mainWindow, user::kShowMaximized);
   if (user::metrics::ScreenWidth() == 1024)
-    user::MoveWindow(mainWindow, {111, 71, 111 + layoutWidth + 10, 71 + layoutHeight + 100});
+    user::MoveWindow(Program().mainWindow, {111, 71, 111 + Program().layoutWidth + 10, 71 + Program().layoutHeight + 100});
 }
 
 std::string WindowsVersionText() {
@@ -144,32 +144,32 @@ void ShowIntroBox(Mode mode) {
                      : units == tandor::gdi::Size{8, 16} ? "intro640"
                                                           : nullptr;
   if (!name) return;
-  user::DialogBox(name, mainWindow, [mode](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
+  user::DialogBox(name, Program().mainWindow, [mode](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
     if (id != user::msg::kInitDialog) return false;
     user::MessageBeep(0x40);
     user::SetDlgItemText(box, 3003, WindowsVersionText());
     user::SetDlgItemText(box, 3001, std::to_string(user::metrics::ScreenWidth()) + " x " +
                                         std::to_string(user::metrics::ScreenHeight()) + " Punkte");
     user::SetDlgItemText(box, 3004, "Windows-Tandor 3.01");
-    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + cpuText);
+    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + Program().cpuText);
     return true;
   });
 }
 
 void InitialiseSettings() {
   ReadTextColourSetting();
-  confirmCommands = true;
-  sortByExtension = ReadFlagSetting(keys::sortKey);
-  sortAscending = ReadFlagSetting(keys::sortOrder);
-  searchMask = "*.*";
-  markDirectories = false;
-  markFiles = true;
+  Program().confirmCommands = true;
+  Program().sortByExtension = ReadFlagSetting(keys::sortKey);
+  Program().sortAscending = ReadFlagSetting(keys::sortOrder);
+  Program().searchMask = "*.*";
+  Program().markDirectories = false;
+  Program().markFiles = true;
 }
 
 void ReadBothPanels() {
   ReadStartPanel(Side::Left);
   ReadStartPanel(Side::Right);
-  leftActive = ReadFlagSetting(keys::activeSide);
+  Program().leftActive = ReadFlagSetting(keys::activeSide);
   if (const int error = ChangeToPanelDirectory(ActivePanel().path); error != dos::kOk)
     StopWithDosError(error);
 }
@@ -177,22 +177,22 @@ void ReadBothPanels() {
 // Everything from the creation of the main window to the end of the message loop.
 int RunMainWindow(MainApplication& application, Mode mode) {
   if (!application.Start()) return 1;
-  mouseButtonsSwapped = false;
+  Program().mouseButtonsSwapped = false;
   SetPanelListRectangles();
   AllocateEntryRecords();
   PlaceMainWindow();
   ReadBothPanels();
-  layoutWidth = std::min<std::int16_t>(layoutWidth, 800);
+  Program().layoutWidth = std::min<std::int16_t>(Program().layoutWidth, 800);
   if (!FirstArgumentIsOhne()) ShowIntroBox(mode);
-  user::SetScrollRange(scrollBar, 1, ActivePanel().count);
-  user::SetScrollPos(scrollBar, 1);
+  user::SetScrollRange(Program().scrollBar, 1, ActivePanel().count);
+  user::SetScrollPos(Program().scrollBar, 1);
   user::SetCursor("zeiger");
   return application.Run();
 }
 
-void Shutdown() {
+void Shutdown(const ProgramState& state) {
   ReleaseEntryRecords();
-  SaveSession();
+  SaveSession(state);
 }
 
 }  // namespace
@@ -202,13 +202,15 @@ bool SystemIniNamesOtherShell() {
 }
 
 int RunFileManager() {
-  RegisterResources();
+  ProgramState state;
+  const ProgramScope current(state);
+  RegisterResources(state);
   if (shell::ModuleUsage() > 1) {
     StartupMessage(0x30, "Der Tandor ist bereits aktiv!\rBenutzen Sie den Taskmanager, um zum Tandor zu gelangen!",
                    "Startfehler", user::mb::kIconExclamation);
     return kExitAlreadyRunning;
   }
-  leftPanel.count = -10;  // start-up is not finished: size messages are ignored
+  state.leftPanel.count = -10;  // start-up is not finished: size messages are ignored
   user::SetCursor("vellochen");
   if (Read(keys::moduleAtStartup).missing) {
     ShowIniError();
@@ -219,27 +221,27 @@ int RunFileManager() {
     StartupMessage(0x10, "Programm erfodert Standard oder 386-Modus, jedenfalls Protected-Mode", "So nicht", 0);
     return kExitRealMode;
   }
-  modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
+  state.modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
   SetCpuText();
-  shellMode = SystemIniNamesOtherShell();
+  state.shellMode = SystemIniNamesOtherShell();
   WriteMainProgramPath(shell::ModuleFileName());
-  if (shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
+  if (state.shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
   if ((shell::WindowsVersion() & 0xFF) < 3) {
     StartupMessage(0x10, "Windows-Version wird nicht unterstützt"_ansi, "So nicht", 0);
     return 0;
   }
   InitialiseSettings();
-  quitHelp = [] { shell::Help("wtndr.HLP", shell::kHelpQuit, ""); };
+  state.quitHelp = [] { shell::Help("wtndr.HLP", shell::kHelpQuit, ""); };
   tandor::automation::SetPanelsDump(DumpPanels);
-  setPanelScrollRange = [](int count) {
-    user::SetScrollRange(scrollBar, 1, count);
-    user::SetScrollPos(scrollBar, 1);
+  state.setPanelScrollRange = [&state](int count) {
+    user::SetScrollRange(state.scrollBar, 1, count);
+    user::SetScrollPos(state.scrollBar, 1);
   };
   try {
-    std::optional<MainApplication> application(std::in_place);
+    std::optional<MainApplication> application(std::in_place, state);
     const int code = RunMainWindow(*application, mode);
     if (code != 0) return code;
-    Shutdown();
+    Shutdown(state);
     application.reset();
   } catch (const FatalRuntimeError& fatal) {
     return kFatalExitBase + fatal.dosError;

@@ -34,7 +34,7 @@ constexpr int kProgramText = 236;
 constexpr int kNumberText = 237;
 constexpr std::string_view kRefusalCaption = "falscher Fehler";
 
-framework::Window* MainWindowObject() { return framework::Window::FromHandle(mainWindow); }
+framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
 
 void ShowRefusal(const framework::Window* dialog, std::string_view text) {
   user::MessageBeep(kStopBeep);
@@ -165,19 +165,19 @@ class MenuDialog : public framework::Dialog {
 
 }  // namespace
 
-void AddToUserMenu() {
-  if (ActivePanel().count == 0) return;
+void AddToUserMenu(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   RegisterDialogsOnFirstUse();
-  InstallDialog(EntryUnderCursor(ActivePanel())).Execute();
+  InstallDialog(EntryUnderCursor(state.ActivePanel())).Execute();
   SyncScrollBar();
 }
 
-void RemoveFromUserMenu() {
+void RemoveFromUserMenu(ProgramState&) {
   RegisterDialogsOnFirstUse();
   RemoveDialog().Execute();
 }
 
-void OpenUserMenu() {
+void OpenUserMenu(ProgramState&) {
   RegisterDialogsOnFirstUse();
   MenuDialog().Execute();
   user::SetCursor("zeiger");

@@ -259,7 +259,8 @@ int RunInstaller() {
   }
   RegisterSetupPictures();
   RegisterSetupDialogs();
-  wtndr::SetUpProgress(wtndr::ProgressVariant::WithoutSound);
+  wtndr::ProgressState progress;
+  wtndr::SetUpProgress(wtndr::ProgressVariant::WithoutSound, progress);
   InstallerApplication application;
   return application.Run();
 }

@@ -27,7 +27,7 @@ class FoundFileWindow : public framework::Window {
   }
 
  protected:
-  void SetupWindow() override { wtndr::mainWindow = Handle(); }
+  void SetupWindow() override { wtndr::Program().mainWindow = Handle(); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     static const char* const kNames[] = {"RH.TXT", "GONE.TXT", "NONE.TXT"};
     const int n = e.id - 1001;

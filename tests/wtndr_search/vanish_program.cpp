@@ -76,18 +76,18 @@ class VanishWindow : public framework::Window {
 
  protected:
   void SetupWindow() override {
-    wtndr::mainWindow = Handle();
+    wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
     dos::ChangeDirectory("C:\\");
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-    wtndr::leftActive = true;
+    wtndr::Program().leftActive = true;
   }
   void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id != kFileGoes && e.id != kDirectoryGoes) return;
     directoryGoes = e.id == kDirectoryGoes;
-    wtndr::SearchCommand();
+    wtndr::SearchCommand(wtndr::Program());
   }
 };
 
