@@ -10,10 +10,6 @@ namespace wtndr {
 
 struct ProgramState;
 
-// While a copy runs with a typed target, the other panel's path holds that target and
-// this its real path; "LEER" when nothing is saved.
-inline std::string savedOtherPath = "LEER";
-
 // F5 (1005) and button 905: the copy, then the other panel read anew when something was
 // copied, both panels invalidated and the scroll bar synchronised.
 void CopyCommand(ProgramState& state);

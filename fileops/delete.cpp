@@ -50,7 +50,7 @@ class DeleteConfirmation : public framework::Dialog {
 
  private:
   void Yes() {
-    dialogAccepted = true;
+    accepted_ = true;
     EndDialog(6);
   }
   void No() { EndDialog(7); }
@@ -58,6 +58,10 @@ class DeleteConfirmation : public framework::Dialog {
 
   framework::ListBox list_;
   const PanelState& panel_;
+  bool accepted_ = false;
+
+ public:
+  bool Accepted() const { return accepted_; }
 };
 
 int Ask(user::WindowHandle owner, std::string_view text, std::string_view caption, unsigned buttons) {
@@ -84,7 +88,7 @@ bool Confirmed(user::WindowHandle owner, const PanelState& panel) {
   if (!user::FindDialogTemplate("LOESCHEN")) user::RegisterDialogTemplates(DeleteDialogs());
   DeleteConfirmation dialog(framework::Window::FromHandle(owner), panel);
   dialog.Execute();
-  return dialogAccepted;
+  return dialog.Accepted();
 }
 
 void TellResult(DeleteResult result) {
@@ -188,8 +192,6 @@ void DeleteCommand(ProgramState& state) {
 }
 
 std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
-  dialogAccepted = false;
-  cancelAll = false;
   // Whatever happens, the panel is read anew: even a refusal leaves no mark behind.
   Program().filesChanged = true;
   PanelState& panel = ActivePanel();
@@ -203,10 +205,12 @@ std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
   Program().filesChanged = true;
   OpenProgress("Ich lösche...."_ansi);
   std::vector<std::string> untouched;
+  bool cancelAll = false;  // a question was answered Cancel
   for (int i = 1, n = panel.count; i <= n && !cancelAll; ++i) {
     const PanelEntry& entry = *panel.entries[i];
     if (!entry.marked) continue;
-    const DeleteResult result = ProgressAborted() ? DeleteResult::kInterrupted : DeleteObject(panel.path, entry);
+    const DeleteResult result =
+        ProgressAborted() ? DeleteResult::kInterrupted : DeleteObject(panel.path, entry, cancelAll);
     if (result == DeleteResult::kInterrupted) untouched.push_back(entry.name);
     TellResult(result);
   }
@@ -214,14 +218,14 @@ std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
   return untouched;
 }
 
-DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry) {
+DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry, bool& cancelAll) {
   const bool directory = entry.attributes & dos::kDirectory;
   SetProgressSource(directory ? "Lösche das Verzeichnis:"_ansi : "Lösche die Datei:"_ansi);
   SetProgressTarget(path + entry.name);
   ProgressStep(0);
   if (ProgressAborted()) return DeleteResult::kInterrupted;
   if (directory) return DeleteDirectory(path, entry);
-  return DeleteFileChecked(path, entry.name, static_cast<std::uint8_t>(entry.attributes));
+  return DeleteFileChecked(path, entry.name, static_cast<std::uint8_t>(entry.attributes), cancelAll);
 }
 
 std::string AttributeQuestionText(std::uint8_t attributes) {
@@ -233,7 +237,8 @@ std::string AttributeQuestionText(std::uint8_t attributes) {
   return text.append("\r\rTrotzdem löschen ??"_ansi);
 }
 
-DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes) {
+DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes,
+                               bool& cancelAll) {
   if (attributes != 0 && attributes != dos::kArchive && Program().confirmCommands) {
     const int answer = Ask(AttributeQuestionOwner(), AttributeQuestionText(attributes), std::string("lösche: "_ansi) + name,
                            mb::kYesNoCancel);

@@ -30,10 +30,12 @@ enum class DeleteResult {
   kInterrupted = 3,          // the progress window's cancel came first: it keeps its mark
 };
 
-// One marked entry of the directory `path` (with its final "\").
-DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry);
+// One marked entry of the directory `path` (with its final "\"). A question answered
+// Cancel sets `cancelAll`: the operation stops before the next object.
+DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry, bool& cancelAll);
 // One file; hidden, read-only and system files are asked about first.
-DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes);
+DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes,
+                               bool& cancelAll);
 // The question's text for those attributes: "-H-", "-R-", "-S-", "-A-" in this order.
 std::string AttributeQuestionText(std::uint8_t attributes);
 

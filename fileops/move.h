@@ -26,13 +26,14 @@ void MoveCommand(ProgramState& state);
 // the progress window's cancel stops it before the next step.
 void MoveObjects();
 
-// One marked entry; a file that was moved loses its mark.
-void MoveObject(PanelEntry& entry);
+// One marked entry; a file that was moved loses its mark. False when the move could not
+// get back to the active directory and must stop.
+bool MoveObject(PanelEntry& entry);
 
 // Makes `target` (an existing one is fine) and renames the files and the unwalked
 // subdirectories of `source` into it. At the first one not moved the rest of the
-// directory stays and treeIncomplete is set.
-void MoveDirectoryFiles(std::string source, std::string target);
+// directory stays and false is answered.
+bool MoveDirectoryFiles(std::string source, std::string target);
 
 // Renames `source` to `target`, asking before an existing target file is replaced (when
 // confirmCommands is on). True when it was moved; every failure is told.
