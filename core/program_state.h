@@ -2,16 +2,25 @@
 // run and the handles of the main window and the progress window. Texts are ANSI.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "boxes/progress.h"
 #include "core/panel_state.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/geometry.h"
 #include "platform/shell/help.h"
 #include "platform/user/messages.h"
 
 namespace wtndr {
+
+// Where the last mouse press in the panels landed: row 1 .. 20 and the side.
+struct PanelPress {
+  int row = 0;
+  bool left = true;
+};
 
 struct ProgramState {
   // The panels.
@@ -24,6 +33,11 @@ struct ProgramState {
   bool driveDialogForLeft = false;  // side the drive dialog was last opened for
   // Set by the start-up: the scroll bar gets the range 1 .. count and the position 1.
   std::function<void(int count)> setPanelScrollRange = [](int) {};
+  // The panels' list areas in the main window, fixed at start-up; a double click counts
+  // on the row of the last press.
+  tandor::gdi::Rect leftListRect;
+  tandor::gdi::Rect rightListRect;
+  PanelPress lastPress;
 
   // The drawing area: the screen's width (800 for a 1024-pixel screen, at most 800 after
   // start-up) and its height less the window's own rows (405 at 640 x 480, 501 at 800 x 600
@@ -46,6 +60,17 @@ struct ProgramState {
   bool markDirectories = false;
   // The program has swapped the mouse buttons.
   bool mouseButtonsSwapped = false;
+  // The colour chooser's own colours, kept for the run.
+  std::array<tandor::gdi::Color, 16> customColours = {
+      tandor::gdi::Rgb(0, 0, 0),     tandor::gdi::Rgb(130, 130, 130), tandor::gdi::Rgb(192, 192, 192),
+      tandor::gdi::Rgb(0, 128, 128), tandor::gdi::Rgb(128, 0, 64),    tandor::gdi::Rgb(128, 0, 255),
+      tandor::gdi::Rgb(64, 0, 128),  tandor::gdi::Rgb(0, 255, 0),     tandor::gdi::Rgb(0, 255, 255),
+      tandor::gdi::Rgb(255, 0, 0),   tandor::gdi::Rgb(64, 128, 0),    tandor::gdi::Rgb(176, 0, 0),
+      tandor::gdi::Rgb(192, 0, 0),   tandor::gdi::Rgb(208, 0, 0),     tandor::gdi::Rgb(224, 0, 0),
+      tandor::gdi::Rgb(255, 255, 255),
+  };
+  // Set while the program's own end request runs that the user has already agreed to.
+  bool endAgreedByUser = false;
 
   // The owner of every dialog, message box and help call of the program.
   tandor::user::WindowHandle mainWindow;

@@ -1,6 +1,5 @@
 #include "frame/options.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -108,14 +107,6 @@ class SortDialog : public framework::Dialog {
   framework::RadioButton descending_;
 };
 
-// The colour chooser's own colours, kept for the run, as (red, green, blue).
-std::array<gdi::Color, 16> customColours = {
-    gdi::Rgb(0, 0, 0),     gdi::Rgb(130, 130, 130), gdi::Rgb(192, 192, 192), gdi::Rgb(0, 128, 128),
-    gdi::Rgb(128, 0, 64),  gdi::Rgb(128, 0, 255),   gdi::Rgb(64, 0, 128),    gdi::Rgb(0, 255, 0),
-    gdi::Rgb(0, 255, 255), gdi::Rgb(255, 0, 0),     gdi::Rgb(64, 128, 0),    gdi::Rgb(176, 0, 0),
-    gdi::Rgb(192, 0, 0),   gdi::Rgb(208, 0, 0),     gdi::Rgb(224, 0, 0),     gdi::Rgb(255, 255, 255),
-};
-
 void StoreTextColour() {
   tandor::profile::WriteString(kConfigurationFile, keys::textColour.section, keys::textColour.key,
                                std::to_string(static_cast<std::int32_t>(Program().textColour)));
@@ -148,7 +139,7 @@ void SortOrderCommand(ProgramState& state) {
 
 void TextColourCommand(ProgramState& state) {
   user::ChooseColorRequest request{
-      .owner = state.mainWindow, .color = state.textColour, .preselect = true, .customColors = &customColours};
+      .owner = state.mainWindow, .color = state.textColour, .preselect = true, .customColors = &state.customColours};
   if (!user::ChooseColor(request)) return;
   state.textColour = request.color;
   StoreTextColour();

@@ -34,9 +34,6 @@ constexpr int kExclamationBeep = 48;
 constexpr std::string_view kCaptionLeaving = "Ende des Tandor 4 WIN";
 constexpr std::string_view kBatchFile = "c:\\b-dummy.bat";
 
-// Set while the program's own end request runs that the user has already agreed to.
-bool endAgreedByUser = false;
-
 std::string SystemIniShell(std::string_view missing) {
   return tandor::profile::GetString("SYSTEM.INI", "boot", "shell", missing);
 }
@@ -84,9 +81,9 @@ void LeaveShell() {
     return;
   }
   EraseBatchFile();
-  endAgreedByUser = true;
+  Program().endAgreedByUser = true;
   RequestSessionEnd(shell::kEndSession);
-  endAgreedByUser = false;
+  Program().endAgreedByUser = false;
 }
 
 void EndOrRestart(unsigned code, std::string_view question, std::string_view caption) {
@@ -175,7 +172,7 @@ bool MayCloseProgram() {
   return true;
 }
 
-bool MayEndSession() { return endAgreedByUser || ConfirmLeaving(); }
+bool MayEndSession() { return Program().endAgreedByUser || ConfirmLeaving(); }
 
 void EndWindowsCommand(ProgramState&) {
   EndOrRestart(shell::kEndSession,

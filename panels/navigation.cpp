@@ -20,12 +20,6 @@ namespace user = tandor::user;
 
 constexpr int kInformationBeep = 0x40;
 
-struct Press {
-  int row = 0;
-  bool left = true;
-};
-Press lastPress;
-
 Side ActiveSide() { return Program().leftActive ? Side::Left : Side::Right; }
 
 // One line further (direction 1) or back (-1) when the bar is on the page's last or
@@ -203,19 +197,19 @@ void SwitchPanel(ProgramState& state) {
 bool PressEntry(tandor::gdi::Point client) {
   SyncScrollBar();
   const bool narrow = Program().layoutWidth <= 640;
-  lastPress.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
-  lastPress.left = client.x <= (narrow ? 320 : 400);
-  PanelState& pressed = Panel(lastPress.left ? Side::Left : Side::Right);
-  if (lastPress.row < 1 || lastPress.row > kPanelRows || lastPress.row > pressed.bottom) return false;
-  pressed.cursorRow = static_cast<std::int16_t>(lastPress.row);
-  if (lastPress.left == Program().leftActive) MoveCursorBar();
+  Program().lastPress.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
+  Program().lastPress.left = client.x <= (narrow ? 320 : 400);
+  PanelState& pressed = Panel(Program().lastPress.left ? Side::Left : Side::Right);
+  if (Program().lastPress.row < 1 || Program().lastPress.row > kPanelRows || Program().lastPress.row > pressed.bottom) return false;
+  pressed.cursorRow = static_cast<std::int16_t>(Program().lastPress.row);
+  if (Program().lastPress.left == Program().leftActive) MoveCursorBar();
   else SwitchPanel(Program());
   SyncScrollBar();
   return true;
 }
 
 bool DoubleClickOnCursor() {
-  return lastPress.left == Program().leftActive && lastPress.row == ActivePanel().cursorRow;
+  return Program().lastPress.left == Program().leftActive && Program().lastPress.row == ActivePanel().cursorRow;
 }
 
 void ScrollPanel(int code, int position) {

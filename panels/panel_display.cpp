@@ -23,9 +23,6 @@ constexpr std::uint16_t kDirectoryOnly = 0x10;
 constexpr gdi::Color kShadow = gdi::Rgb(136, 136, 136);
 constexpr gdi::Color kLight = gdi::Rgb(238, 255, 238);
 
-gdi::Rect leftListRect;
-gdi::Rect rightListRect;
-
 bool WideLayout() { return Program().layoutWidth == 800; }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -202,8 +199,8 @@ int PanelLeft(Side side) { return side == Side::Left ? 0 : PanelHalf(); }
 
 void SetPanelListRectangles() {
   const int half = Program().layoutWidth / 2;
-  leftListRect = {21, 41, half - 21, Program().layoutHeight - 22};
-  rightListRect = {half + 21, 41, Program().layoutWidth - 21, Program().layoutHeight - 22};
+  Program().leftListRect = {21, 41, half - 21, Program().layoutHeight - 22};
+  Program().rightListRect = {half + 21, 41, Program().layoutWidth - 21, Program().layoutHeight - 22};
 }
 
 void RefreshPanels(bool rescan) {
@@ -295,7 +292,7 @@ void PaintPanels(gdi::DeviceContext& dc) {
 }
 
 void InvalidatePanel(Side side) {
-  user::InvalidateRect(Program().mainWindow, side == Side::Left ? &leftListRect : &rightListRect, false);
+  user::InvalidateRect(Program().mainWindow, side == Side::Left ? &Program().leftListRect : &Program().rightListRect, false);
 }
 
 }  // namespace wtndr
