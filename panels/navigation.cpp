@@ -177,7 +177,7 @@ void SwitchPanel(ProgramState& state) {
   const Side other = state.leftActive ? Side::Right : Side::Left;
   InvertBar(Side::Left);
   InvertBar(Side::Right);
-  if (const int error = ChangeToPanelDirectory(Panel(other).path); error != tandor::dos::kOk) {
+  if (const int error = ChangeToPanelDirectory(state.Panel(other).path); error != tandor::dos::kOk) {
     ShowWarning(
         "Fehler bei Ausführung, des TAB-Befehls.\r\rIm Multi-Tasking-Betrieb ist es möglich, daß "
         "ein Verzeichnis nicht mehr existiert. Daher wird in das Standard-Verzeichnis verzweigt."_ansi,
@@ -187,7 +187,7 @@ void SwitchPanel(ProgramState& state) {
     ReadPanelFromCurrentDirectory(0, other);
     user::InvalidateRect(state.mainWindow, nullptr, false);
   }
-  const PanelState& panel = Panel(other);
+  const PanelState& panel = state.Panel(other);
   user::SetScrollRange(state.scrollBar, 1, panel.count);
   user::SetScrollPos(state.scrollBar, panel.top + panel.cursorRow - 1);
   state.leftActive = !state.leftActive;
