@@ -9,6 +9,7 @@
 
 #include "boxes/progress.h"
 #include "core/panel_state.h"
+#include "core/path_list.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
 #include "platform/shell/help.h"
@@ -78,6 +79,8 @@ struct ProgramState {
   tandor::user::WindowHandle scrollBar;
 
   ProgressState progress;
+  // The directories of the copy's and the move's subdirectory walk, the file search's hits.
+  PathList paths;
 
   // Closes the help window of "wtndr.HLP" at the session's end; tests replace it.
   std::function<void()> quitHelp = [] { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); };

@@ -5,7 +5,7 @@
 
 #include "boxes/dos_error.h"
 #include "boxes/progress.h"
-#include "fileops/path_list.h"
+#include "core/path_list.h"
 #include "platform/dos/dos.h"
 #include "platform/user/message_loop.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/panel_state.h"
+#include "core/path_list.h"
 #include "core/program_state.h"
-#include "fileops/path_list.h"
 #include "fileops/search.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
