@@ -234,8 +234,8 @@ void MainWindow::VerticalScroll(int code, int position, user::WindowHandle) { Sc
 
 void MainWindow::Destroyed() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); }
 
-bool MainWindow::CanClose() { return MayCloseProgram(); }
+bool MainWindow::CanClose() { return MayCloseProgram(state_); }
 
-bool MainWindow::QueryEndSession() { return MayEndSession(); }
+bool MainWindow::QueryEndSession() { return MayEndSession(state_); }
 
 }  // namespace wtndr

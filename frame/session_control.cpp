@@ -166,13 +166,13 @@ void RunStartupList(std::string_view key, std::string_view word, int show, std::
 
 }  // namespace
 
-bool MayCloseProgram() {
+bool MayCloseProgram(const ProgramState& state) {
   if (!ConfirmLeaving()) return false;
-  if (Program().shellMode) LeaveShell();
+  if (state.shellMode) LeaveShell();
   return true;
 }
 
-bool MayEndSession() { return Program().endAgreedByUser || ConfirmLeaving(); }
+bool MayEndSession(const ProgramState& state) { return state.endAgreedByUser || ConfirmLeaving(); }
 
 void EndWindowsCommand(ProgramState&) {
   EndOrRestart(shell::kEndSession,

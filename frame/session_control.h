@@ -13,10 +13,10 @@ struct ProgramState;
 
 // The main window's close query: the confirmation, then in shell mode the choice between
 // ending Windows and starting the launcher. Answers whether the window may go.
-bool MayCloseProgram();
+bool MayCloseProgram(const ProgramState& state);
 // The session's question whether Windows may end: the confirmation only, and none when
 // the program itself asked for the end after the user had agreed to it.
-bool MayEndSession();
+bool MayEndSession(const ProgramState& state);
 
 // 102 and 109: the question, the settings saved, then the session ends or restarts.
 // When another program refuses, this one keeps running.

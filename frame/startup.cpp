@@ -84,14 +84,14 @@ void RegisterResources(ProgramState& state) {
   user::RegisterControlClasses();
 }
 
-void SetCpuText() {
+void SetCpuText(ProgramState& state) {
   const std::uint32_t flags = shell::WinFlags();
-  if (flags & shell::kCpu386) Program().cpuText = "386 ";
-  if (flags & shell::kCpu286) Program().cpuText = "286 ";
-  if (flags & shell::kCpu486) Program().cpuText = "486 ";
+  if (flags & shell::kCpu386) state.cpuText = "386 ";
+  if (flags & shell::kCpu286) state.cpuText = "286 ";
+  if (flags & shell::kCpu486) state.cpuText = "486 ";
 }
 
-void ReadTextColourSetting() {
+void ReadTextColourSetting(ProgramState& state) {
   const ColourSetting colour = ReadTextColour();
   if (colour.missing) ShowIniError();
   if (colour.tooBright)
@@ -99,7 +99,7 @@ void ReadTextColourSetting() {
         "Die zuletzt gewählte Farbe ist zu hell.\r\rIch wähle niedrigeren Wert mit der Farbe Schwarz."
         "\r\rVerwenden Sie OPTIONEN | SCHRIFTFARBEN, um die Einstellungen zu ändern."_ansi,
         0);
-  Program().textColour = colour.colour;
+  state.textColour = colour.colour;
 }
 
 bool ReadFlagSetting(const TextKey& key) {
@@ -124,11 +124,11 @@ void ReadStartPanel(Side side) {
   ReadPanelFromCurrentDirectory(0, side);
 }
 
-void PlaceMainWindow() {
-  user::MoveWindow(Program().mainWindow, {-1, -1, -1 + Program().layoutWidth, -1 + Program().layoutHeight + 10});
-  user::ShowWindow(Program().mainWindow, user::kShowMaximized);
+void PlaceMainWindow(const ProgramState& state) {
+  user::MoveWindow(state.mainWindow, {-1, -1, -1 + state.layoutWidth, -1 + state.layoutHeight + 10});
+  user::ShowWindow(state.mainWindow, user::kShowMaximized);
   if (user::metrics::ScreenWidth() == 1024)
-    user::MoveWindow(Program().mainWindow, {111, 71, 111 + Program().layoutWidth + 10, 71 + Program().layoutHeight + 100});
+    user::MoveWindow(state.mainWindow, {111, 71, 111 + state.layoutWidth + 10, 71 + state.layoutHeight + 100});
 }
 
 std::string WindowsVersionText() {
@@ -138,54 +138,54 @@ std::string WindowsVersionText() {
   return text;
 }
 
-void ShowIntroBox(Mode mode) {
+void ShowIntroBox(Mode mode, const ProgramState& state) {
   const tandor::gdi::Size units = user::metrics::DialogBaseUnits();
   const char* name = units == tandor::gdi::Size{10, 20} ? "intro800"
                      : units == tandor::gdi::Size{8, 16} ? "intro640"
                                                           : nullptr;
   if (!name) return;
-  user::DialogBox(name, Program().mainWindow, [mode](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
+  user::DialogBox(name, state.mainWindow, [mode, &state](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
     if (id != user::msg::kInitDialog) return false;
     user::MessageBeep(0x40);
     user::SetDlgItemText(box, 3003, WindowsVersionText());
     user::SetDlgItemText(box, 3001, std::to_string(user::metrics::ScreenWidth()) + " x " +
                                         std::to_string(user::metrics::ScreenHeight()) + " Punkte");
     user::SetDlgItemText(box, 3004, "Windows-Tandor 3.01");
-    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + Program().cpuText);
+    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + state.cpuText);
     return true;
   });
 }
 
-void InitialiseSettings() {
-  ReadTextColourSetting();
-  Program().confirmCommands = true;
-  Program().sortByExtension = ReadFlagSetting(keys::sortKey);
-  Program().sortAscending = ReadFlagSetting(keys::sortOrder);
-  Program().searchMask = "*.*";
-  Program().markDirectories = false;
-  Program().markFiles = true;
+void InitialiseSettings(ProgramState& state) {
+  ReadTextColourSetting(state);
+  state.confirmCommands = true;
+  state.sortByExtension = ReadFlagSetting(keys::sortKey);
+  state.sortAscending = ReadFlagSetting(keys::sortOrder);
+  state.searchMask = "*.*";
+  state.markDirectories = false;
+  state.markFiles = true;
 }
 
-void ReadBothPanels() {
+void ReadBothPanels(ProgramState& state) {
   ReadStartPanel(Side::Left);
   ReadStartPanel(Side::Right);
-  Program().leftActive = ReadFlagSetting(keys::activeSide);
-  if (const int error = ChangeToPanelDirectory(ActivePanel().path); error != dos::kOk)
+  state.leftActive = ReadFlagSetting(keys::activeSide);
+  if (const int error = ChangeToPanelDirectory(state.ActivePanel().path); error != dos::kOk)
     StopWithDosError(error);
 }
 
 // Everything from the creation of the main window to the end of the message loop.
-int RunMainWindow(MainApplication& application, Mode mode) {
+int RunMainWindow(MainApplication& application, Mode mode, ProgramState& state) {
   if (!application.Start()) return 1;
-  Program().mouseButtonsSwapped = false;
+  state.mouseButtonsSwapped = false;
   SetPanelListRectangles();
   AllocateEntryRecords();
-  PlaceMainWindow();
-  ReadBothPanels();
-  Program().layoutWidth = std::min<std::int16_t>(Program().layoutWidth, 800);
-  if (!FirstArgumentIsOhne()) ShowIntroBox(mode);
-  user::SetScrollRange(Program().scrollBar, 1, ActivePanel().count);
-  user::SetScrollPos(Program().scrollBar, 1);
+  PlaceMainWindow(state);
+  ReadBothPanels(state);
+  state.layoutWidth = std::min<std::int16_t>(state.layoutWidth, 800);
+  if (!FirstArgumentIsOhne()) ShowIntroBox(mode, state);
+  user::SetScrollRange(state.scrollBar, 1, state.ActivePanel().count);
+  user::SetScrollPos(state.scrollBar, 1);
   user::SetCursor("zeiger");
   return application.Run();
 }
@@ -222,7 +222,7 @@ int RunFileManager() {
     return kExitRealMode;
   }
   state.modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
-  SetCpuText();
+  SetCpuText(state);
   state.shellMode = SystemIniNamesOtherShell();
   WriteMainProgramPath(shell::ModuleFileName());
   if (state.shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
@@ -230,7 +230,7 @@ int RunFileManager() {
     StartupMessage(0x10, "Windows-Version wird nicht unterstützt"_ansi, "So nicht", 0);
     return 0;
   }
-  InitialiseSettings();
+  InitialiseSettings(state);
   state.quitHelp = [] { shell::Help("wtndr.HLP", shell::kHelpQuit, ""); };
   tandor::automation::SetPanelsDump(DumpPanels);
   state.setPanelScrollRange = [&state](int count) {
@@ -239,7 +239,7 @@ int RunFileManager() {
   };
   try {
     std::optional<MainApplication> application(std::in_place, state);
-    const int code = RunMainWindow(*application, mode);
+    const int code = RunMainWindow(*application, mode, state);
     if (code != 0) return code;
     Shutdown(state);
     application.reset();
