@@ -65,36 +65,37 @@ int Ask(const char* resource, std::string_view helpKeyword) {
 }
 
 // The second question guards turning every confirmation off; No and Cancel keep them.
-void SwitchConfirmationsOff() {
+void SwitchConfirmationsOff(ProgramState& state) {
   user::MessageBeep(kExclamationBeep);
-  if (!Program().confirmCommands) return;
+  if (!state.confirmCommands) return;
   const int answer = framework::MessageBox(
-      Program().mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
+      state.mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
       "Nachfrage", user::mb::kYesNoCancel | user::mb::kIconExclamation | user::mb::kSecondDefault);
-  if (answer == user::answer::kYes) Program().confirmCommands = false;
+  if (answer == user::answer::kYes) state.confirmCommands = false;
 }
 
 // Radio buttons 101 "by name", 102 "by extension", 103 "ascending", 104 "descending".
 class SortDialog : public framework::Dialog {
  public:
-  SortDialog()
+  explicit SortDialog(ProgramState& state)
       : Dialog(MainWindowObject(), "SORTIERBOX"),
         byName_(this, 101),
         byExtension_(this, 102),
         ascending_(this, 103),
-        descending_(this, 104) {
+        descending_(this, 104),
+        state_(state) {
     Commands(this, {{998, &SortDialog::Help}});
   }
 
  protected:
   void SetupWindow() override {
-    (Program().sortAscending ? ascending_ : descending_).SetCheck(2);
-    (Program().sortByExtension ? byExtension_ : byName_).SetCheck(2);
+    (state_.sortAscending ? ascending_ : descending_).SetCheck(2);
+    (state_.sortByExtension ? byExtension_ : byName_).SetCheck(2);
   }
 
   void Ok() override {
-    Program().sortByExtension = byName_.GetCheck() == 0;
-    Program().sortAscending = descending_.GetCheck() == 0;
+    state_.sortByExtension = byName_.GetCheck() == 0;
+    state_.sortAscending = descending_.GetCheck() == 0;
     EndDialog(1);
   }
 
@@ -105,18 +106,19 @@ class SortDialog : public framework::Dialog {
   framework::RadioButton byExtension_;
   framework::RadioButton ascending_;
   framework::RadioButton descending_;
+  ProgramState& state_;
 };
 
-void StoreTextColour() {
+void StoreTextColour(std::uint32_t colour) {
   tandor::profile::WriteString(kConfigurationFile, keys::textColour.section, keys::textColour.key,
-                               std::to_string(static_cast<std::int32_t>(Program().textColour)));
+                               std::to_string(static_cast<std::int32_t>(colour)));
 }
 
 }  // namespace
 
 void ConfirmationsCommand(ProgramState& state) {
   const int answer = Ask("BESTBOX", "bestätigen"_ansi);
-  if (answer == user::answer::kYes) SwitchConfirmationsOff();
+  if (answer == user::answer::kYes) SwitchConfirmationsOff(state);
   if (answer == user::answer::kNo) state.confirmCommands = true;
   SyncScrollBar();
 }
@@ -131,7 +133,7 @@ void MouseButtonsCommand(ProgramState& state) {
 
 void SortOrderCommand(ProgramState& state) {
   RegisterOptionDialogs();
-  SortDialog().Execute();
+  SortDialog(state).Execute();
   SortPanel(state.rightPanel, 1, state.rightPanel.count);
   SortPanel(state.leftPanel, 1, state.leftPanel.count);
   RedrawPanels();
@@ -142,7 +144,7 @@ void TextColourCommand(ProgramState& state) {
       .owner = state.mainWindow, .color = state.textColour, .preselect = true, .customColors = &state.customColours};
   if (!user::ChooseColor(request)) return;
   state.textColour = request.color;
-  StoreTextColour();
+  StoreTextColour(state.textColour);
   user::InvalidateRect(state.mainWindow, nullptr, true);
 }
 

@@ -38,15 +38,15 @@ std::string SystemIniShell(std::string_view missing) {
   return tandor::profile::GetString("SYSTEM.INI", "boot", "shell", missing);
 }
 
-int AskStop(std::string_view text, std::string_view caption) {
+int AskStop(const ProgramState& state, std::string_view text, std::string_view caption) {
   user::MessageBeep(kStopBeep);
-  return framework::MessageBox(Program().mainWindow, text, caption,
+  return framework::MessageBox(state.mainWindow, text, caption,
                                user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
 }
 
-bool ConfirmLeaving() {
-  return !Program().confirmCommands ||
-         AskStop("\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi, kCaptionLeaving) ==
+bool ConfirmLeaving(const ProgramState& state) {
+  return !state.confirmCommands ||
+         AskStop(state, "\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi, kCaptionLeaving) ==
              user::answer::kYes;
 }
 
@@ -54,8 +54,8 @@ void EraseBatchFile() { tandor::dos::Erase(kBatchFile); }
 
 // The answer comes only when another program refused; otherwise the session's end ends
 // this program inside the request.
-void RequestSessionEnd(unsigned code) {
-  SaveSession(Program());
+void RequestSessionEnd(const ProgramState& state, unsigned code) {
+  SaveSession(state);
   shell::EndSession(code);
 }
 
@@ -70,34 +70,34 @@ void StartLauncher() {
 
 // The shell steps of closing: when SYSTEM.INI names this very program, Windows ends with
 // it or the launcher takes over.
-void LeaveShell() {
+void LeaveShell(ProgramState& state) {
   if (SystemIniShell("PROGMAN.EXE") != Read(keys::mainProgramForShellExit).value) return;
   user::MessageBeep(kExclamationBeep);
   const int answer = framework::MessageBox(
-      Program().mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
+      state.mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
       kCaptionLeaving, user::mb::kYesNo | user::mb::kIconExclamation | user::mb::kSecondDefault);
   if (answer != user::answer::kYes) {
     StartLauncher();
     return;
   }
   EraseBatchFile();
-  Program().endAgreedByUser = true;
-  RequestSessionEnd(shell::kEndSession);
-  Program().endAgreedByUser = false;
+  state.endAgreedByUser = true;
+  RequestSessionEnd(state, shell::kEndSession);
+  state.endAgreedByUser = false;
 }
 
-void EndOrRestart(unsigned code, std::string_view question, std::string_view caption) {
-  if (Program().confirmCommands) {
-    if (AskStop(question, caption) != user::answer::kYes) return;
+void EndOrRestart(const ProgramState& state, unsigned code, std::string_view question, std::string_view caption) {
+  if (state.confirmCommands) {
+    if (AskStop(state, question, caption) != user::answer::kYes) return;
     EraseBatchFile();
   }
-  RequestSessionEnd(code);
+  RequestSessionEnd(state, code);
 }
 
 class ShellDialog : public framework::Dialog {
  public:
-  ShellDialog()
-      : Dialog(framework::Window::FromHandle(Program().mainWindow), "VELLOSHELLBOX"),
+  explicit ShellDialog(const ProgramState& state)
+      : Dialog(framework::Window::FromHandle(state.mainWindow), "VELLOSHELLBOX"),
         asShell_(this, 223),
         programManager_(this, 224) {
     Commands(this, {{998, &ShellDialog::Help}});
@@ -166,29 +166,29 @@ void RunStartupList(std::string_view key, std::string_view word, int show, std::
 
 }  // namespace
 
-bool MayCloseProgram(const ProgramState& state) {
-  if (!ConfirmLeaving()) return false;
-  if (state.shellMode) LeaveShell();
+bool MayCloseProgram(ProgramState& state) {
+  if (!ConfirmLeaving(state)) return false;
+  if (state.shellMode) LeaveShell(state);
   return true;
 }
 
-bool MayEndSession(const ProgramState& state) { return state.endAgreedByUser || ConfirmLeaving(); }
+bool MayEndSession(const ProgramState& state) { return state.endAgreedByUser || ConfirmLeaving(state); }
 
-void EndWindowsCommand(ProgramState&) {
-  EndOrRestart(shell::kEndSession,
+void EndWindowsCommand(ProgramState& state) {
+  EndOrRestart(state, shell::kEndSession,
                "Sie wollen wirklich den Tandor 4 WIN, Windows und alle noch laufenden Anwendungen beenden?",
                "Windows beenden");
 }
 
-void RestartWindowsCommand(ProgramState&) {
-  EndOrRestart(shell::kRestartSession,
+void RestartWindowsCommand(ProgramState& state) {
+  EndOrRestart(state, shell::kRestartSession,
                "Sie möchten Windows erneut starten.\rDazu möchten Sie alle laufenden Anwendungen schließen?"_ansi,
                "Windows erneut starten");
 }
 
-void ShellDialogCommand(ProgramState&) {
+void ShellDialogCommand(ProgramState& state) {
   if (!user::FindDialogTemplate("VELLOSHELLBOX")) user::RegisterDialogTemplates(SessionDialogs());
-  ShellDialog().Execute();
+  ShellDialog(state).Execute();
 }
 
 void StartProgramManager(ProgramState&) { shell::StartProgram("PROGMAN.EXE", user::kShowMaximized); }

@@ -13,7 +13,7 @@ struct ProgramState;
 
 // The main window's close query: the confirmation, then in shell mode the choice between
 // ending Windows and starting the launcher. Answers whether the window may go.
-bool MayCloseProgram(const ProgramState& state);
+bool MayCloseProgram(ProgramState& state);
 // The session's question whether Windows may end: the confirmation only, and none when
 // the program itself asked for the end after the user had agreed to it.
 bool MayEndSession(const ProgramState& state);
