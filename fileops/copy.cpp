@@ -190,24 +190,24 @@ void CopyMarkedEntries(PanelState& active, const std::string& target) {
 
 }  // namespace
 
-void CopyObjects(framework::Window* owner) {
-  if (!MarkSomething(ActivePanel())) return TellNothingToCopy();
-  if (ActivePanel().path == InactivePanel().path) return TellSamePaths(Program().mainWindow);
+void CopyObjects(ProgramState& state, framework::Window* owner) {
+  if (!MarkSomething(state.ActivePanel())) return TellNothingToCopy();
+  if (state.ActivePanel().path == state.InactivePanel().path) return TellSamePaths(state.mainWindow);
   std::string savedOtherPath = kNothingSaved;
   if (!RunCopyBox(owner, savedOtherPath)) {
-    Program().filesChanged = false;
+    state.filesChanged = false;
     return;
   }
-  user::UpdateWindow(Program().mainWindow);
-  Program().filesChanged = true;
+  user::UpdateWindow(state.mainWindow);
+  state.filesChanged = true;
   OpenProgress("Ich kopiere...");
-  CopyMarkedEntries(ActivePanel(), InactivePanel().path);
-  if (savedOtherPath != kNothingSaved) InactivePanel().path = savedOtherPath;
+  CopyMarkedEntries(state.ActivePanel(), state.InactivePanel().path);
+  if (savedOtherPath != kNothingSaved) state.InactivePanel().path = savedOtherPath;
   CloseProgress();
 }
 
 void CopyCommand(ProgramState& state) {
-  CopyObjects(framework::Window::FromHandle(state.mainWindow));
+  CopyObjects(state, framework::Window::FromHandle(state.mainWindow));
   if (state.filesChanged) ReadPanelFromPath(state.leftActive ? Side::Right : Side::Left);
   InvalidatePanel(Side::Left);
   InvalidatePanel(Side::Right);

@@ -15,6 +15,6 @@ struct ProgramState;
 void CopyCommand(ProgramState& state);
 
 // The whole operation with its dialog, owned by `owner`.
-void CopyObjects(tandor::framework::Window* owner);
+void CopyObjects(ProgramState& state, tandor::framework::Window* owner);
 
 }  // namespace wtndr

@@ -182,7 +182,7 @@ void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
 }  // namespace
 
 void DeleteCommand(ProgramState& state) {
-  const std::vector<std::string> stillMarked = DeleteObjects(state.mainWindow);
+  const std::vector<std::string> stillMarked = DeleteObjects(state, state.mainWindow);
   RefreshPanels(state.filesChanged);
   if (!stillMarked.empty()) {
     MarkAgain(state.ActivePanel(), stillMarked);
@@ -191,18 +191,18 @@ void DeleteCommand(ProgramState& state) {
   SyncScrollBar();
 }
 
-std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
+std::vector<std::string> DeleteObjects(ProgramState& state, user::WindowHandle owner) {
   // Whatever happens, the panel is read anew: even a refusal leaves no mark behind.
-  Program().filesChanged = true;
-  PanelState& panel = ActivePanel();
+  state.filesChanged = true;
+  PanelState& panel = state.ActivePanel();
   if (!SomethingMarked(panel)) {
-    Exclaim(Program().mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
+    Exclaim(state.mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
             "falscher Fehler");
     return {};
   }
   if (!Confirmed(owner, panel)) return {};
-  user::UpdateWindow(Program().mainWindow);
-  Program().filesChanged = true;
+  user::UpdateWindow(state.mainWindow);
+  state.filesChanged = true;
   OpenProgress("Ich lösche...."_ansi);
   std::vector<std::string> untouched;
   bool cancelAll = false;  // a question was answered Cancel

@@ -20,7 +20,7 @@ void DeleteCommand(ProgramState& state);
 // The operation on the active panel; `owner` owns the confirmation dialog. Answers the
 // names of the marked entries the progress window's cancel left untouched, which keep
 // their marks across the re-read.
-std::vector<std::string> DeleteObjects(tandor::user::WindowHandle owner);
+std::vector<std::string> DeleteObjects(ProgramState& state, tandor::user::WindowHandle owner);
 
 // What became of one object. Kept by the user's own answer counts as done.
 enum class DeleteResult {

@@ -250,7 +250,7 @@ void MoveCommand(ProgramState& state) {
   state.filesChanged = false;
   if (MoveAccepted()) {
     user::UpdateWindow(state.mainWindow);
-    MoveObjects();
+    MoveObjects(state);
   }
   if (state.filesChanged) {
     // What was not moved stays marked, so the user can try again.
@@ -264,9 +264,9 @@ void MoveCommand(ProgramState& state) {
   SyncScrollBar();
 }
 
-void MoveObjects() {
+void MoveObjects(ProgramState& state) {
   OpenProgress("ich verschiebe...");
-  PanelState& active = ActivePanel();
+  PanelState& active = state.ActivePanel();
   bool goOn = true;
   for (int i = 1, n = active.count; i <= n && goOn && !ProgressAborted(); ++i)
     if (IsMovable(*active.entries[i])) goOn = MoveObject(*active.entries[i]);

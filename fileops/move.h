@@ -24,7 +24,7 @@ void MoveCommand(ProgramState& state);
 
 // The move of every marked entry of the active panel into the other panel's directory;
 // the progress window's cancel stops it before the next step.
-void MoveObjects();
+void MoveObjects(ProgramState& state);
 
 // One marked entry; a file that was moved loses its mark. False when the move could not
 // get back to the active directory and must stop.

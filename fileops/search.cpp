@@ -41,14 +41,15 @@ void OpenHelp(const char* keyword) { tandor::shell::Help("wtndr.hlp", tandor::sh
 // SUCHENDATEIENBOX: the pattern 286; No (7) ends it like Cancel.
 class PatternBox : public framework::Dialog {
  public:
-  PatternBox() : Dialog(framework::Window::FromHandle(Program().mainWindow), "SUCHENDATEIENBOX"), pattern_(this, 286) {
+  explicit PatternBox(ProgramState& state)
+      : Dialog(framework::Window::FromHandle(state.mainWindow), "SUCHENDATEIENBOX"), pattern_(this, 286), state_(state) {
     Commands(this, {{998, &PatternBox::Help}, {7, &PatternBox::Cancel}});
   }
 
  protected:
-  void SetupWindow() override { pattern_.SetText(Program().searchMask); }
+  void SetupWindow() override { pattern_.SetText(state_.searchMask); }
   void Ok() override {
-    Program().searchMask = pattern_.Text().substr(0, kMaxTypedPattern);
+    state_.searchMask = pattern_.Text().substr(0, kMaxTypedPattern);
     EndDialog(1);
   }
 
@@ -56,6 +57,7 @@ class PatternBox : public framework::Dialog {
   void Help() { OpenHelp("Dateisuche"); }
 
   framework::Edit pattern_;
+  ProgramState& state_;
 };
 
 // The progress window's cancel stops the walk like the limit does: what was found so far
@@ -223,7 +225,7 @@ void ReleaseHits() {
 
 void SearchCommand(ProgramState& state) {
   if (!user::FindDialogTemplate("SUCHENDATEIENBOX")) user::RegisterDialogTemplates(SearchDialogs());
-  if (PatternBox().Execute() == 1) {
+  if (PatternBox(state).Execute() == 1) {
     user::UpdateWindow(state.mainWindow);
     OpenProgress("Ich suche nach: " + state.searchMask);
     ResetPathList();
