@@ -131,7 +131,8 @@ void ShowFileFacts(const FoundPath& found) {
 // GEFUNDENBOX: the hits in list 268, their number in 273. OK hands back the chosen path.
 class FoundFilesBox : public framework::Dialog {
  public:
-  FoundFilesBox() : Dialog(framework::Window::FromHandle(Program().mainWindow), "GEFUNDENBOX"), list_(this, 268), count_(this, 273) {
+  FoundFilesBox()
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "GEFUNDENBOX"), list_(this, 268), count_(this, 273) {
     Commands(this, {{998, &FoundFilesBox::Help}, {996, &FoundFilesBox::Information}});
   }
 

@@ -196,20 +196,22 @@ void SwitchPanel(ProgramState& state) {
 
 bool PressEntry(tandor::gdi::Point client) {
   SyncScrollBar();
+  PanelPress& press = Program().lastPress;
   const bool narrow = Program().layoutWidth <= 640;
-  Program().lastPress.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
-  Program().lastPress.left = client.x <= (narrow ? 320 : 400);
-  PanelState& pressed = Panel(Program().lastPress.left ? Side::Left : Side::Right);
-  if (Program().lastPress.row < 1 || Program().lastPress.row > kPanelRows || Program().lastPress.row > pressed.bottom) return false;
-  pressed.cursorRow = static_cast<std::int16_t>(Program().lastPress.row);
-  if (Program().lastPress.left == Program().leftActive) MoveCursorBar();
+  press.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
+  press.left = client.x <= (narrow ? 320 : 400);
+  PanelState& pressed = Panel(press.left ? Side::Left : Side::Right);
+  if (press.row < 1 || press.row > kPanelRows || press.row > pressed.bottom) return false;
+  pressed.cursorRow = static_cast<std::int16_t>(press.row);
+  if (press.left == Program().leftActive) MoveCursorBar();
   else SwitchPanel(Program());
   SyncScrollBar();
   return true;
 }
 
 bool DoubleClickOnCursor() {
-  return Program().lastPress.left == Program().leftActive && Program().lastPress.row == ActivePanel().cursorRow;
+  const PanelPress& press = Program().lastPress;
+  return press.left == Program().leftActive && press.row == ActivePanel().cursorRow;
 }
 
 void ScrollPanel(int code, int position) {

@@ -292,7 +292,8 @@ void PaintPanels(gdi::DeviceContext& dc) {
 }
 
 void InvalidatePanel(Side side) {
-  user::InvalidateRect(Program().mainWindow, side == Side::Left ? &Program().leftListRect : &Program().rightListRect, false);
+  const ProgramState& state = Program();
+  user::InvalidateRect(state.mainWindow, side == Side::Left ? &state.leftListRect : &state.rightListRect, false);
 }
 
 }  // namespace wtndr
