@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "fileops/beeped_box.h"
-#include "fileops/dos_error.h"
-#include "frame/program_state.h"
+#include "boxes/beeped_box.h"
+#include "boxes/dos_error.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -56,7 +56,7 @@ class AttributesBox : public framework::Dialog {
   }
 
   void Cancel() override {
-    filesChanged = false;
+    Program().filesChanged = false;
     EndDialog(2);
   }
 
@@ -78,21 +78,21 @@ class AttributesBox : public framework::Dialog {
 
 }  // namespace
 
-void AttributesCommand() {
-  filesChanged = true;
-  PanelState& panel = ActivePanel();
+void AttributesCommand(ProgramState& state) {
+  state.filesChanged = true;
+  PanelState& panel = state.ActivePanel();
   if (panel.count > 0) {
     const PanelEntry& entry = EntryUnderCursor(panel);
     if (entry.attributes & dos::kDirectory) {
-      BeepedBox(mainWindow,
+      BeepedBox(state.mainWindow,
                 "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
                 "falscher Fehler", mb::kIconExclamation);
     } else {
       RegisterObjectDialogs();
-      AttributesBox(framework::Window::FromHandle(mainWindow), panel.path, entry).Execute();
+      AttributesBox(framework::Window::FromHandle(state.mainWindow), panel.path, entry).Execute();
     }
   }
-  RefreshPanels(filesChanged);
+  RefreshPanels(state.filesChanged);
   SyncScrollBar();
 }
 

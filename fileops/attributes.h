@@ -3,8 +3,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Command 107: directories are refused, files get the attributes dialog; then the active
 // panel is read anew unless the dialog was cancelled.
-void AttributesCommand();
+void AttributesCommand(ProgramState& state);
 
 }  // namespace wtndr

@@ -4,16 +4,16 @@
 #include <cctype>
 #include <string_view>
 
-#include "fileops/dos_error.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/path_list.h"
+#include "core/program_state.h"
 #include "fileops/file_copy.h"
-#include "fileops/path_list.h"
-#include "fileops/progress.h"
 #include "fileops/tree_walk.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -68,7 +68,7 @@ bool MarkSomething(PanelState& panel) {
 
 void TellNothingToCopy() {
   user::MessageBeep(0x30);
-  user::StyledMessageBox(mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
+  user::StyledMessageBox(Program().mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
                          "falscher Fehler", user::mb::kIconExclamation);
 }
 
@@ -83,14 +83,16 @@ void TellNoSuchDirectory(user::WindowHandle owner, const std::string& path) {
 // KOPIERENBOX: the marked objects and the target, which may be typed.
 class CopyBox : public framework::Dialog {
  public:
-  explicit CopyBox(framework::Window* owner)
-      : Dialog(owner, "KOPIERENBOX"), objects_(this, 9001), target_(this, 9002) {
+  // A typed target takes the other panel's path while the copy runs; `savedOtherPath`
+  // keeps the real one.
+  CopyBox(framework::Window* owner, std::string& savedOtherPath)
+      : Dialog(owner, "KOPIERENBOX"), objects_(this, 9001), target_(this, 9002), savedOtherPath_(savedOtherPath) {
     Commands(this, {{998, &CopyBox::Help}, {7, &CopyBox::Close}});
   }
 
  protected:
   void SetupWindow() override {
-    savedOtherPath = kNothingSaved;
+    savedOtherPath_ = kNothingSaved;
     target_.SetText(InactivePanel().path);
     const PanelState& active = ActivePanel();
     for (int i = 1; i <= active.count; ++i) {
@@ -100,7 +102,7 @@ class CopyBox : public framework::Dialog {
   }
 
   void Ok() override {
-    dialogAccepted = true;
+    accepted_ = true;
     const std::string typed = target_.Text().substr(0, kMaxTypedTarget);
     if (typed == InactivePanel().path) return EndDialog(1);
     const std::string check = WithoutFinalSeparator(WithFinalSeparator(typed));
@@ -110,14 +112,14 @@ class CopyBox : public framework::Dialog {
     // Whatever the check found, the copy may only go on from the active directory.
     if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(ActivePanel().path)))) return Refuse();
     if (error) {
-      dialogAccepted = false;
+      accepted_ = false;
       return TellNoSuchDirectory(Handle(), check);
     }
     if (SameDirectory(entered, ActivePanel().path)) {
       TellSamePaths(Handle());
       return Refuse();
     }
-    savedOtherPath = InactivePanel().path;
+    savedOtherPath_ = InactivePanel().path;
     InactivePanel().path = WithFinalSeparator(entered);
     EndDialog(1);
   }
@@ -126,82 +128,87 @@ class CopyBox : public framework::Dialog {
   void Help() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpKey, "Kopieren Dialog"); }
   void Close() { EndDialog(2); }
   void Refuse() {
-    dialogAccepted = false;
+    accepted_ = false;
     EndDialog(2);
   }
 
   framework::ListBox objects_;
   framework::Edit target_;
+  std::string& savedOtherPath_;
+  bool accepted_ = false;
+
+ public:
+  bool Accepted() const { return accepted_; }
 };
 
-bool RunCopyBox(framework::Window* owner) {
+bool RunCopyBox(framework::Window* owner, std::string& savedOtherPath) {
   if (!user::FindDialogTemplate("KOPIERENBOX")) user::RegisterDialogTemplate(CopyDialog());
-  CopyBox(owner).Execute();
-  return dialogAccepted;
+  CopyBox box(owner, savedOtherPath);
+  box.Execute();
+  return box.Accepted();
 }
 
 // The marked directory `name` of `source` with its plain subdirectories into `target`.
 // False when not all of it was copied (told).
-bool CopyTree(const std::string& source, const std::string& target, const std::string& name) {
+bool CopyTree(const std::string& source, const std::string& target, const std::string& name, bool& cancelAll) {
   if (ShowDosError(dos::ChangeDirectory(source + name))) return false;
   ResetPathList();
-  treeIncomplete = !CollectSubdirectories();
+  bool complete = CollectSubdirectories();
   const std::size_t startLength = PathCount() > 0 ? PathAt(1)->size() : 0;
   for (int i = 1; i <= PathCount() && !cancelAll; ++i) {
     const std::string path = *PathAt(i);
-    CopyDirectoryFiles(path, target + name + path.substr(startLength));
+    if (!CopyDirectoryFiles(path, target + name + path.substr(startLength), cancelAll)) complete = false;
   }
   ReleasePathList();
   if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(source)))) {
     cancelAll = true;  // never go on in another directory
-    treeIncomplete = true;
+    complete = false;
   }
-  if (treeIncomplete)
+  if (!complete)
     ShowWarning("Verzeichnis konnte nicht komplett kopiert werden.\r\rDas Verzeichnis wird daher nicht demarkiert!",
                 0);
-  return !treeIncomplete;
+  return complete;
 }
 
-bool CopyEntry(const PanelEntry& entry, const std::string& source, const std::string& target) {
-  if (IsDirectory(entry)) return CopyTree(source, target, entry.name);
+bool CopyEntry(const PanelEntry& entry, const std::string& source, const std::string& target, bool& cancelAll) {
+  if (IsDirectory(entry)) return CopyTree(source, target, entry.name, cancelAll);
   SetProgressSource(source + entry.name);
   SetProgressTarget(target + entry.name);
-  return CopyOneFile(source + entry.name, target + entry.name);
+  return CopyOneFile(source + entry.name, target + entry.name, cancelAll);
 }
 
 // In panel order, each object that was copied completely losing its mark, until a
 // Cancel or the progress window's cancel button.
 void CopyMarkedEntries(PanelState& active, const std::string& target) {
   const int count = active.count;
-  for (int i = 1; i <= count && !cancelAll && !ProgressAbortFlag; ++i) {
+  bool cancelAll = false;  // a question was answered Cancel
+  for (int i = 1; i <= count && !cancelAll && !ProgressAborted(); ++i) {
     PanelEntry& entry = *active.entries[i];
-    if (IsCopyable(entry) && CopyEntry(entry, active.path, target)) entry.marked = 0;
+    if (IsCopyable(entry) && CopyEntry(entry, active.path, target, cancelAll)) entry.marked = 0;
   }
 }
 
 }  // namespace
 
-void CopyObjects(framework::Window* owner) {
-  dialogAccepted = false;
-  cancelAll = false;
-  if (!MarkSomething(ActivePanel())) return TellNothingToCopy();
-  if (ActivePanel().path == InactivePanel().path) return TellSamePaths(mainWindow);
-  if (!RunCopyBox(owner)) {
-    filesChanged = false;
+void CopyObjects(ProgramState& state, framework::Window* owner) {
+  if (!MarkSomething(state.ActivePanel())) return TellNothingToCopy();
+  if (state.ActivePanel().path == state.InactivePanel().path) return TellSamePaths(state.mainWindow);
+  std::string savedOtherPath = kNothingSaved;
+  if (!RunCopyBox(owner, savedOtherPath)) {
+    state.filesChanged = false;
     return;
   }
-  user::UpdateWindow(mainWindow);
-  filesChanged = true;
+  user::UpdateWindow(state.mainWindow);
+  state.filesChanged = true;
   OpenProgress("Ich kopiere...");
-  CopyMarkedEntries(ActivePanel(), InactivePanel().path);
-  if (savedOtherPath != kNothingSaved) InactivePanel().path = savedOtherPath;
+  CopyMarkedEntries(state.ActivePanel(), state.InactivePanel().path);
+  if (savedOtherPath != kNothingSaved) state.InactivePanel().path = savedOtherPath;
   CloseProgress();
-  savedOtherPath = kNothingSaved;
 }
 
-void CopyCommand() {
-  CopyObjects(framework::Window::FromHandle(mainWindow));
-  if (filesChanged) ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
+void CopyCommand(ProgramState& state) {
+  CopyObjects(state, framework::Window::FromHandle(state.mainWindow));
+  if (state.filesChanged) ReadPanelFromPath(state.leftActive ? Side::Right : Side::Left);
   InvalidatePanel(Side::Left);
   InvalidatePanel(Side::Right);
   SyncScrollBar();

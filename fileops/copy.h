@@ -8,15 +8,13 @@
 
 namespace wtndr {
 
-// While a copy runs with a typed target, the other panel's path holds that target and
-// this its real path; "LEER" when nothing is saved.
-inline std::string savedOtherPath = "LEER";
+struct ProgramState;
 
 // F5 (1005) and button 905: the copy, then the other panel read anew when something was
 // copied, both panels invalidated and the scroll bar synchronised.
-void CopyCommand();
+void CopyCommand(ProgramState& state);
 
 // The whole operation with its dialog, owned by `owner`.
-void CopyObjects(tandor::framework::Window* owner);
+void CopyObjects(ProgramState& state, tandor::framework::Window* owner);
 
 }  // namespace wtndr

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/program_state.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/program_state.h"
+#include "fileops/file_copy.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
@@ -49,7 +50,7 @@ class DeleteConfirmation : public framework::Dialog {
 
  private:
   void Yes() {
-    dialogAccepted = true;
+    accepted_ = true;
     EndDialog(6);
   }
   void No() { EndDialog(7); }
@@ -57,6 +58,10 @@ class DeleteConfirmation : public framework::Dialog {
 
   framework::ListBox list_;
   const PanelState& panel_;
+  bool accepted_ = false;
+
+ public:
+  bool Accepted() const { return accepted_; }
 };
 
 int Ask(user::WindowHandle owner, std::string_view text, std::string_view caption, unsigned buttons) {
@@ -83,7 +88,7 @@ bool Confirmed(user::WindowHandle owner, const PanelState& panel) {
   if (!user::FindDialogTemplate("LOESCHEN")) user::RegisterDialogTemplates(DeleteDialogs());
   DeleteConfirmation dialog(framework::Window::FromHandle(owner), panel);
   dialog.Execute();
-  return dialogAccepted;
+  return dialog.Accepted();
 }
 
 void TellResult(DeleteResult result) {
@@ -140,14 +145,14 @@ bool EmptyDirectory(TreeRemoval& tree, const std::string& directory) {
     if (tree.content == TreeContent::kDirectoriesOnly) return false;
     SetProgressTarget(std::string("lösche Datei: "_ansi) + entry.name);
     ProgressStep(0);
-    if (ProgressAbortFlag) return false;
+    if (ProgressAborted()) return false;
     if (ShowDosError(EraseFile(path, entry.attr))) return false;
   }
   return true;
 }
 
 bool ConfirmedNotEmpty(const std::string& name) {
-  if (!confirmCommands) return true;
+  if (!Program().confirmCommands) return true;
   return Ask(user::GetActiveWindow(),
              "Das Verzeichnis ist nicht leer!\rSoll ich das Verzeichnis trotzdem, mit allem was drin ist, löschen?"_ansi,
              name, mb::kYesNo) == user::answer::kYes;
@@ -162,12 +167,12 @@ DeleteResult DeleteDirectory(const std::string& path, const PanelEntry& entry) {
   SetProgressSource("Lösche das Verzeichnis:"_ansi);
   SetProgressTarget(directory);
   ProgressStep(0);
-  if (ProgressAbortFlag) return DeleteResult::kInterrupted;
+  if (ProgressAborted()) return DeleteResult::kInterrupted;
   if (DeleteTree(directory)) return DeleteResult::kDone;
-  return ProgressAbortFlag ? DeleteResult::kInterrupted : DeleteResult::kDirectoryNotDeleted;
+  return ProgressAborted() ? DeleteResult::kInterrupted : DeleteResult::kDirectoryNotDeleted;
 }
 
-user::WindowHandle AttributeQuestionOwner() { return multimediaBuild ? user::GetActiveWindow() : mainWindow; }
+user::WindowHandle AttributeQuestionOwner() { return multimediaBuild ? user::GetActiveWindow() : Program().mainWindow; }
 
 void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
   for (int i = 1; i <= panel.count; ++i)
@@ -176,36 +181,36 @@ void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
 
 }  // namespace
 
-void DeleteCommand() {
-  const std::vector<std::string> stillMarked = DeleteObjects(mainWindow);
-  RefreshPanels(filesChanged);
+void DeleteCommand(ProgramState& state) {
+  const std::vector<std::string> stillMarked = DeleteObjects(state, state.mainWindow);
+  RefreshPanels(state.filesChanged);
   if (!stillMarked.empty()) {
-    MarkAgain(ActivePanel(), stillMarked);
-    InvalidatePanel(leftActive ? Side::Left : Side::Right);
+    MarkAgain(state.ActivePanel(), stillMarked);
+    InvalidatePanel(state.leftActive ? Side::Left : Side::Right);
   }
   SyncScrollBar();
 }
 
-std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
-  dialogAccepted = false;
-  cancelAll = false;
+std::vector<std::string> DeleteObjects(ProgramState& state, user::WindowHandle owner) {
   // Whatever happens, the panel is read anew: even a refusal leaves no mark behind.
-  filesChanged = true;
-  PanelState& panel = ActivePanel();
+  state.filesChanged = true;
+  PanelState& panel = state.ActivePanel();
   if (!SomethingMarked(panel)) {
-    Exclaim(mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
+    Exclaim(state.mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
             "falscher Fehler");
     return {};
   }
   if (!Confirmed(owner, panel)) return {};
-  user::UpdateWindow(mainWindow);
-  filesChanged = true;
+  user::UpdateWindow(state.mainWindow);
+  state.filesChanged = true;
   OpenProgress("Ich lösche...."_ansi);
   std::vector<std::string> untouched;
+  bool cancelAll = false;  // a question was answered Cancel
   for (int i = 1, n = panel.count; i <= n && !cancelAll; ++i) {
     const PanelEntry& entry = *panel.entries[i];
     if (!entry.marked) continue;
-    const DeleteResult result = ProgressAbortFlag ? DeleteResult::kInterrupted : DeleteObject(panel.path, entry);
+    const DeleteResult result =
+        ProgressAborted() ? DeleteResult::kInterrupted : DeleteObject(panel.path, entry, cancelAll);
     if (result == DeleteResult::kInterrupted) untouched.push_back(entry.name);
     TellResult(result);
   }
@@ -213,14 +218,14 @@ std::vector<std::string> DeleteObjects(user::WindowHandle owner) {
   return untouched;
 }
 
-DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry) {
+DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry, bool& cancelAll) {
   const bool directory = entry.attributes & dos::kDirectory;
   SetProgressSource(directory ? "Lösche das Verzeichnis:"_ansi : "Lösche die Datei:"_ansi);
   SetProgressTarget(path + entry.name);
   ProgressStep(0);
-  if (ProgressAbortFlag) return DeleteResult::kInterrupted;
+  if (ProgressAborted()) return DeleteResult::kInterrupted;
   if (directory) return DeleteDirectory(path, entry);
-  return DeleteFileChecked(path, entry.name, static_cast<std::uint8_t>(entry.attributes));
+  return DeleteFileChecked(path, entry.name, static_cast<std::uint8_t>(entry.attributes), cancelAll);
 }
 
 std::string AttributeQuestionText(std::uint8_t attributes) {
@@ -232,8 +237,9 @@ std::string AttributeQuestionText(std::uint8_t attributes) {
   return text.append("\r\rTrotzdem löschen ??"_ansi);
 }
 
-DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes) {
-  if (attributes != 0 && attributes != dos::kArchive && confirmCommands) {
+DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes,
+                               bool& cancelAll) {
+  if (attributes != 0 && attributes != dos::kArchive && Program().confirmCommands) {
     const int answer = Ask(AttributeQuestionOwner(), AttributeQuestionText(attributes), std::string("lösche: "_ansi) + name,
                            mb::kYesNoCancel);
     if (answer == user::answer::kNo) return DeleteResult::kDone;

@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 #include "platform/user/messages.h"
 
 namespace wtndr {
 
+struct ProgramState;
+
 // F8, command 1008 and button 908: the operation, then the active panel read anew.
-void DeleteCommand();
+void DeleteCommand(ProgramState& state);
 
 // The operation on the active panel; `owner` owns the confirmation dialog. Answers the
 // names of the marked entries the progress window's cancel left untouched, which keep
 // their marks across the re-read.
-std::vector<std::string> DeleteObjects(tandor::user::WindowHandle owner);
+std::vector<std::string> DeleteObjects(ProgramState& state, tandor::user::WindowHandle owner);
 
 // What became of one object. Kept by the user's own answer counts as done.
 enum class DeleteResult {
@@ -28,10 +30,12 @@ enum class DeleteResult {
   kInterrupted = 3,          // the progress window's cancel came first: it keeps its mark
 };
 
-// One marked entry of the directory `path` (with its final "\").
-DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry);
+// One marked entry of the directory `path` (with its final "\"). A question answered
+// Cancel sets `cancelAll`: the operation stops before the next object.
+DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry, bool& cancelAll);
 // One file; hidden, read-only and system files are asked about first.
-DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes);
+DeleteResult DeleteFileChecked(const std::string& path, const std::string& name, std::uint8_t attributes,
+                               bool& cancelAll);
 // The question's text for those attributes: "-H-", "-R-", "-S-", "-A-" in this order.
 std::string AttributeQuestionText(std::uint8_t attributes);
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/program_state.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
@@ -28,37 +28,37 @@ constexpr std::uint8_t kFilesOnly = 0x07;
 
 int Ask(std::string_view text, std::string_view caption, unsigned style, int beep) {
   user::MessageBeep(beep);
-  return user::StyledMessageBox(mainWindow, text, caption, style);
+  return user::StyledMessageBox(Program().mainWindow, text, caption, style);
 }
 
 int AskOverwrite(const std::string& target) {
-  if (!confirmCommands) return user::answer::kYes;
+  if (!Program().confirmCommands) return user::answer::kYes;
   return Ask(target + "\r" + std::string("existiert bereits. Soll die Datei überschrieben werden?"_ansi),
              "Datei existiert bereits", mb::kYesNoCancel | mb::kIconQuestion | mb::kSecondDefault, 0x20);
 }
 
-void TellNotOpened(const std::string& source) {
+void TellNotOpened(bool& cancelAll, const std::string& source) {
   if (Ask("Datei nicht gefunden:\r\r" + source, "falscher Fehler", mb::kOkCancel | mb::kIconStop, 0x10) ==
       user::answer::kCancel)
     cancelAll = true;
 }
 
-void TellNoRoom(const std::string& target) {
+void TellNoRoom(bool& cancelAll, const std::string& target) {
   if (Ask(target + "\r" + "Im Zielverzeichnis ist kein Platz mehr.", "Kopier-Fehler",
           mb::kOkCancel | mb::kIconExclamation, 0x30) == user::answer::kCancel)
     cancelAll = true;
 }
 
-void TellNotCreated() {
-  user::MessageBox(mainWindow, "Fehler 2 Kopieren", "fehler", mb::kOk);
+void TellNotCreated(bool& cancelAll) {
+  user::MessageBox(Program().mainWindow, "Fehler 2 Kopieren", "fehler", mb::kOk);
   cancelAll = true;
 }
 
 // A step of the progress window; false once its cancel button was pressed.
-bool StepOn(std::int32_t percent) {
+bool StepOn(bool& cancelAll, std::int32_t percent) {
   ProgressStep(percent);
-  if (ProgressAbortFlag) cancelAll = true;
-  return !ProgressAbortFlag;
+  if (ProgressAborted()) cancelAll = true;
+  return !ProgressAborted();
 }
 
 std::int32_t Percent(std::int64_t done, std::int32_t size) {
@@ -93,14 +93,14 @@ enum class Written { kWhole, kFailed, kDiskFull };
 
 // The bytes of `in` into `out`, two progress steps a block. A read or write error is told;
 // so is nothing when the disk is full or the cancel button was pressed.
-Written CopyContents(SourceFile& in, OpenFile& out) {
+Written CopyContents(bool& cancelAll, SourceFile& in, OpenFile& out) {
   auto buffer = std::make_unique<char[]>(kBlockSize);
   std::int64_t done = 0;
   for (;;) {
     std::uint16_t read = 0, written = 0;
     if (ShowDosError(dos::Read(in.file.Handle(), buffer.get(), kBlockSize, read))) return Written::kFailed;
     if (read == 0) return Written::kWhole;
-    if (in.size != 0 && !StepOn(Percent(done + read / 2, in.size))) return Written::kFailed;
+    if (in.size != 0 && !StepOn(cancelAll, Percent(done + read / 2, in.size))) return Written::kFailed;
     if (ShowDosError(dos::Write(out.Handle(), buffer.get(), read, written))) return Written::kFailed;
     done += written;
     if (in.size != 0) ProgressStep(Percent(done, in.size));
@@ -116,8 +116,8 @@ void Discard(const std::string& path) {
 
 // The new file `path`, opened as `out`, gets all of `in` with its date, time and
 // attributes; anything less is removed again.
-Written WriteWhole(SourceFile& in, OpenFile& out, const std::string& path) {
-  Written written = CopyContents(in, out);
+Written WriteWhole(bool& cancelAll, SourceFile& in, OpenFile& out, const std::string& path) {
+  Written written = CopyContents(cancelAll, in, out);
   if (written == Written::kWhole) {
     dos::SetFileTime(out.Handle(), in.date, in.time);
     if (ShowDosError(out.Close())) written = Written::kFailed;
@@ -204,7 +204,7 @@ int DriveNumber(const std::string& path) {
 
 // When the drive cannot hold the old target beside the new content, the content goes over
 // the old target, whose loss the user has agreed to.
-Written OverwriteInPlace(SourceFile& in, const std::string& target) {
+Written OverwriteInPlace(bool& cancelAll, SourceFile& in, const std::string& target) {
   std::int32_t position = 0;
   if (ShowDosError(dos::Seek(in.file.Handle(), 0, dos::SeekFrom::Start, position))) return Written::kFailed;
   const std::uint8_t attributes = dos::GetAttributes(target);
@@ -212,18 +212,18 @@ Written OverwriteInPlace(SourceFile& in, const std::string& target) {
   OpenFile out;
   if (dos::Create(target, 0, out.Handle()) != dos::kOk) {
     dos::SetAttributes(target, attributes);
-    TellNotCreated();
+    TellNotCreated(cancelAll);
     return Written::kFailed;
   }
-  return WriteWhole(in, out, target);
+  return WriteWhole(cancelAll, in, out, target);
 }
 
 // The question before an existing target is overwritten; false when it stays.
-bool OverwriteAgreed(const std::string& source, const std::string& target) {
+bool OverwriteAgreed(bool& cancelAll, const std::string& source, const std::string& target) {
   // One file under two names (a link, or a link to a directory): creating the target
   // would empty the source.
   if (dos::SameHostFile(source, target)) {
-    TellSamePaths(mainWindow);
+    TellSamePaths(Program().mainWindow);
     return false;
   }
   int answer = AskOverwrite(target);
@@ -231,23 +231,23 @@ bool OverwriteAgreed(const std::string& source, const std::string& target) {
   if (answer != user::answer::kYes) return false;
   // The cancel button may have been pressed while the question was up: the old target
   // stays as it is.
-  if (ProgressAbortFlag) cancelAll = true;
-  return !ProgressAbortFlag;
+  if (ProgressAborted()) cancelAll = true;
+  return !ProgressAborted();
 }
 
 // The copy of a file whose attributes the caller has just read. A target in a directory
 // that this copy has just made cannot exist yet. Neither a failure nor a crash leaves a
 // part of the new content in the target's place.
-bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
+bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
               bool targetMayExist) {
-  if (!StepOn(0)) return false;
+  if (!StepOn(cancelAll, 0)) return false;
   const bool replacing = targetMayExist && ExistingFileSize(target) >= 0;
-  if (replacing && !OverwriteAgreed(source, target)) return false;
+  if (replacing && !OverwriteAgreed(cancelAll, source, target)) return false;
 
   SourceFile in;
   in.attributes = sourceAttributes;
   if (dos::Open(source, dos::OpenMode::Read, in.file.Handle()) != dos::kOk) {
-    TellNotOpened(source);
+    TellNotOpened(cancelAll, source);
     return false;
   }
   dos::GetFileTime(in.file.Handle(), in.date, in.time);
@@ -255,29 +255,29 @@ bool CopyFile(const std::string& source, std::uint8_t sourceAttributes, const st
   const std::string directory = target.substr(0, target.rfind('\\') + 1);
   RemoveStaleTemporaries(directory);
   if (dos::DiskFree(DriveNumber(target)) < in.size) {
-    TellNoRoom(target);
+    TellNoRoom(cancelAll, target);
     return false;
   }
   Temporary temporary;
   if (IsDirectoryEntry(target) || !CreateTemporary(directory, temporary)) {
-    TellNotCreated();
+    TellNotCreated(cancelAll);
     return false;
   }
-  if (!StepOn(1)) {
+  if (!StepOn(cancelAll, 1)) {
     temporary.out.Close();
     dos::Erase(temporary.path);
     return false;
   }
   SetProgressSource(source);
   SetProgressTarget(target);
-  Written written = WriteWhole(in, temporary.out, temporary.path);
+  Written written = WriteWhole(cancelAll, in, temporary.out, temporary.path);
   if (written == Written::kDiskFull && replacing) {
-    written = OverwriteInPlace(in, target);
+    written = OverwriteInPlace(cancelAll, in, target);
   } else if (written == Written::kWhole && ShowDosError(dos::ReplaceFile(temporary.path, target))) {
     Discard(temporary.path);
     written = Written::kFailed;
   }
-  if (written == Written::kDiskFull) TellNoRoom(target);
+  if (written == Written::kDiskFull) TellNoRoom(cancelAll, target);
   return written == Written::kWhole;
 }
 
@@ -308,11 +308,11 @@ std::int32_t ExistingFileSize(const std::string& path) {
   return found.size;
 }
 
-bool CopyOneFile(const std::string& source, const std::string& target) {
-  return CopyFile(source, dos::GetAttributes(source), target, true);
+bool CopyOneFile(const std::string& source, const std::string& target, bool& cancelAll) {
+  return CopyFile(cancelAll, source, dos::GetAttributes(source), target, true);
 }
 
-void CopyDirectoryFiles(std::string source, std::string target) {
+bool CopyDirectoryFiles(std::string source, std::string target, bool& cancelAll) {
   // It may exist; a real failure shows at the first file.
   const bool madeNow = dos::MakeDirectory(target) == dos::kOk;
   if (source.size() > 3) source += '\\';
@@ -320,13 +320,11 @@ void CopyDirectoryFiles(std::string source, std::string target) {
   dos::FindData found;
   int error = dos::FindFirst(source + "*.*", kFilesOnly, found);
   for (; error == dos::kOk; error = dos::FindNext(found)) {
-    if (!CopyFile(source + found.name, found.attr, target + found.name, /*targetMayExist=*/!madeNow)) {
-      treeIncomplete = true;
-      return;
+    if (!CopyFile(cancelAll, source + found.name, found.attr, target + found.name, /*targetMayExist=*/!madeNow)) {
+      return false;
     }
   }
-  if (error != dos::kNoMoreFiles && error != dos::kFileNotFound && ShowDosError(error))
-    treeIncomplete = true;
+  return error == dos::kNoMoreFiles || error == dos::kFileNotFound || !ShowDosError(error);
 }
 
 }  // namespace wtndr

@@ -9,9 +9,6 @@
 
 namespace wtndr {
 
-// Set when a file inside a directory tree was not copied.
-inline bool treeIncomplete = false;
-
 // The size of an existing file, or -1 when the path names nothing, a directory or a label.
 std::int32_t ExistingFileSize(const std::string& path);
 
@@ -27,13 +24,14 @@ std::string ParkingPlace(const std::string& path);
 // that a failure or a crash leaves the old target or the new one, never a part; only a
 // drive that cannot hold both gets the copy written over the old target. Cancel in a
 // question, a target that cannot be created and the progress window's cancel button set
-// cancelAll. A target that is the source itself under another name (a link, or a link to
-// a directory) is refused. The source's attributes are never touched.
-bool CopyOneFile(const std::string& source, const std::string& target);
+// `cancelAll`, the running copy's sign to stop. A target that is the source itself under
+// another name (a link, or a link to a directory) is refused. The source's attributes are
+// never touched.
+bool CopyOneFile(const std::string& source, const std::string& target, bool& cancelAll);
 
 // Creates `target` (an existing one is fine) and copies the files of `source` into it,
 // hidden and system files too, subdirectories not. At the first file not copied the rest
-// of the directory is left and treeIncomplete is set.
-void CopyDirectoryFiles(std::string source, std::string target);
+// of the directory is left and false is answered.
+bool CopyDirectoryFiles(std::string source, std::string target, bool& cancelAll);
 
 }  // namespace wtndr

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "fileops/beeped_box.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "boxes/beeped_box.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -127,14 +127,14 @@ class FoundFileInfoBox : public InfoBox {
 
 }  // namespace
 
-void FileInfoCommand() {
+void FileInfoCommand(ProgramState& state) {
   RegisterObjectDialogs();
-  FileInfoBox(framework::Window::FromHandle(mainWindow)).Execute();
+  FileInfoBox(framework::Window::FromHandle(state.mainWindow)).Execute();
 }
 
 void FoundFileInfo(const std::string& path, const std::string& name) {
   RegisterObjectDialogs();
-  FoundFileInfoBox(framework::Window::FromHandle(mainWindow), path, name).Execute();
+  FoundFileInfoBox(framework::Window::FromHandle(Program().mainWindow), path, name).Execute();
 }
 
 std::string FormatTwoDigits(std::string_view number) {

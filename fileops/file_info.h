@@ -7,8 +7,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Command 108: the file under the cursor of the active panel; directories are refused.
-void FileInfoCommand();
+void FileInfoCommand(ProgramState& state);
 
 // A file the search found, by its full path; `name` is what the box shows as its name.
 void FoundFileInfo(const std::string& path, const std::string& name);

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "fileops/beeped_box.h"
-#include "frame/program_state.h"
+#include "boxes/beeped_box.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -65,9 +65,9 @@ class NewDirectoryBox : public framework::Dialog {
 
 }  // namespace
 
-void MakeDirectoryCommand() {
+void MakeDirectoryCommand(ProgramState& state) {
   RegisterObjectDialogs();
-  NewDirectoryBox(framework::Window::FromHandle(mainWindow)).Execute();
+  NewDirectoryBox(framework::Window::FromHandle(state.mainWindow)).Execute();
   RefreshPanels(true);
   SyncScrollBar();
 }

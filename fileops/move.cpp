@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/messages.h"
+#include "core/path_list.h"
+#include "core/program_state.h"
 #include "fileops/delete.h"
-#include "fileops/dos_error.h"
 #include "fileops/file_copy.h"
-#include "fileops/path_list.h"
-#include "fileops/progress.h"
 #include "fileops/tree_walk.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
@@ -37,15 +37,6 @@ namespace mb = user::mb;
 constexpr std::uint8_t kEveryEntry = 0x3F;
 constexpr std::uint8_t kFilesAndDirectories = 0x17;
 
-// Set by the progress window's cancel and when the move could not get back to the active
-// directory: nothing further is touched.
-bool stopMoving = false;
-
-bool Interrupted() {
-  if (ProgressAbortFlag) stopMoving = true;
-  return stopMoving;
-}
-
 // "C:\A\" -> "C:\A"; a root keeps its "\".
 std::string WithoutFinalSeparator(const std::string& path) {
   return path.size() > 3 && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
@@ -58,7 +49,7 @@ bool IsMovable(const PanelEntry& entry) { return entry.marked && entry.name != "
 
 void Exclaim(std::string_view text, const std::string& caption) {
   user::MessageBeep(0x30);
-  user::StyledMessageBox(mainWindow, text, caption, mb::kIconExclamation);
+  user::StyledMessageBox(Program().mainWindow, text, caption, mb::kIconExclamation);
 }
 
 void TellIncompleteTree() {
@@ -104,7 +95,7 @@ class MoveBox : public framework::Dialog {
   }
 
   void Ok() override {
-    filesChanged = true;
+    Program().filesChanged = true;
     EndDialog(1);
   }
 
@@ -122,7 +113,7 @@ class MoveBox : public framework::Dialog {
 
 bool MoveAccepted() {
   if (!user::FindDialogTemplate("VERSCHIEBENBOX")) user::RegisterDialogTemplate(MoveDialog());
-  return MoveBox(framework::Window::FromHandle(mainWindow)).Execute() == 1;
+  return MoveBox(framework::Window::FromHandle(Program().mainWindow)).Execute() == 1;
 }
 
 bool EntryExists(const std::string& path) {
@@ -153,9 +144,9 @@ bool ReplaceTarget(const std::string& source, const std::string& target) {
 }
 
 bool ReplaceConfirmed(const std::string& subject) {
-  if (!confirmCommands) return true;
+  if (!Program().confirmCommands) return true;
   user::MessageBeep(0x20);
-  return user::StyledMessageBox(mainWindow,
+  return user::StyledMessageBox(Program().mainWindow,
                                 subject + ", existiert im Zielverzeichnis bereits.\r\r" +
                                     std::string("Soll die Datei überschrieben werden?"_ansi),
                                 "falscher Fehler", mb::kYesNo | mb::kIconQuestion) == user::answer::kYes;
@@ -169,7 +160,7 @@ bool RenameOrReplace(const std::string& source, const std::string& target, const
   if (ExistingFileSize(target) < 0) return !ShowDosError(error);
   if (!ReplaceConfirmed(subject)) return false;
   ProgressStep(0);
-  return !Interrupted() && ReplaceTarget(source, target);
+  return !ProgressAborted() && ReplaceTarget(source, target);
 }
 
 // A step that shows what goes where; false when the move is to stop before it.
@@ -177,7 +168,7 @@ bool ShowMoveStep(const std::string& source, const std::string& target) {
   SetProgressSource("von " + source);
   SetProgressTarget("nach " + target);
   ProgressStep(0);
-  return !Interrupted();
+  return !ProgressAborted();
 }
 
 // A directory the walk does not enter goes in one rename with everything in it.
@@ -202,33 +193,38 @@ int ListMovedEntries(const std::string& directory, std::vector<dos::FindData>& e
 }
 
 // The marked directory `name` of `source` with its whole tree into `target`; the emptied
-// source tree goes only when everything in it was moved.
-void MoveTree(const std::string& source, const std::string& target, const std::string& name) {
+// source tree goes only when everything in it was moved. False when the move cannot get
+// back to the active directory: nothing further is touched.
+bool MoveTree(const std::string& source, const std::string& target, const std::string& name) {
   const std::string directory = source + name;
-  if (ShowDosError(dos::ChangeDirectory(directory))) return;
+  if (ShowDosError(dos::ChangeDirectory(directory))) return true;
   ResetPathList();
-  treeIncomplete = !CollectSubdirectories();
+  bool complete = CollectSubdirectories();
   const std::size_t startLength = PathCount() > 0 ? PathAt(1)->size() : 0;
-  for (int i = 1; i <= PathCount() && !Interrupted(); ++i) {
+  for (int i = 1; i <= PathCount() && !ProgressAborted(); ++i) {
     const std::string path = *PathAt(i);
-    MoveDirectoryFiles(path, target + name + path.substr(startLength));
+    if (!MoveDirectoryFiles(path, target + name + path.substr(startLength))) complete = false;
   }
   ReleasePathList();
-  if (ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(source)))) stopMoving = true;
-  if (treeIncomplete || stopMoving || !DeleteTree(directory, TreeContent::kDirectoriesOnly)) TellIncompleteTree();
+  const bool back = !ShowDosError(dos::ChangeDirectory(WithoutFinalSeparator(source)));
+  if (!complete || !back || ProgressAborted() || !DeleteTree(directory, TreeContent::kDirectoriesOnly))
+    TellIncompleteTree();
+  return back;
 }
 
-void MoveDirectory(const PanelEntry& entry, const std::string& source, const std::string& target) {
+// False when the move is to stop (see MoveTree).
+bool MoveDirectory(const PanelEntry& entry, const std::string& source, const std::string& target) {
   const std::string directory = source + entry.name;
-  if (target.substr(0, directory.size()) == directory)
-    return Exclaim(
+  if (target.substr(0, directory.size()) == directory) {
+    Exclaim(
         "Verzeichnis kann nicht verschoben werden, weil Quell- und Zielverzeichnis den gleichen Stamm haben oder "
         "ergeben.",
         "> " + directory + " <");
-  if (entry.attributes == dos::kDirectory)
-    MoveTree(source, target, entry.name);
-  else
-    MoveWholeDirectory(directory, target + entry.name);
+    return true;
+  }
+  if (entry.attributes == dos::kDirectory) return MoveTree(source, target, entry.name);
+  MoveWholeDirectory(directory, target + entry.name);
+  return true;
 }
 
 void MoveFile(PanelEntry& entry, const std::string& source, const std::string& target) {
@@ -250,59 +246,53 @@ void MarkAgain(PanelState& panel, const std::vector<std::string>& names) {
 
 }  // namespace
 
-void MoveCommand() {
-  filesChanged = false;
+void MoveCommand(ProgramState& state) {
+  state.filesChanged = false;
   if (MoveAccepted()) {
-    user::UpdateWindow(mainWindow);
-    MoveObjects();
+    user::UpdateWindow(state.mainWindow);
+    MoveObjects(state);
   }
-  if (filesChanged) {
+  if (state.filesChanged) {
     // What was not moved stays marked, so the user can try again.
-    const std::vector<std::string> notMoved = MarkedNames(ActivePanel());
-    ReadPanelFromPath(leftActive ? Side::Right : Side::Left);
-    ReadPanelFromPath(leftActive ? Side::Left : Side::Right);
-    MarkAgain(ActivePanel(), notMoved);
+    const std::vector<std::string> notMoved = MarkedNames(state.ActivePanel());
+    ReadPanelFromPath(state.leftActive ? Side::Right : Side::Left);
+    ReadPanelFromPath(state.leftActive ? Side::Left : Side::Right);
+    MarkAgain(state.ActivePanel(), notMoved);
   }
   InvalidatePanel(Side::Left);
   InvalidatePanel(Side::Right);
   SyncScrollBar();
 }
 
-void MoveObjects() {
-  stopMoving = false;
+void MoveObjects(ProgramState& state) {
   OpenProgress("ich verschiebe...");
-  PanelState& active = ActivePanel();
-  for (int i = 1, n = active.count; i <= n && !Interrupted(); ++i)
-    if (IsMovable(*active.entries[i])) MoveObject(*active.entries[i]);
+  PanelState& active = state.ActivePanel();
+  bool goOn = true;
+  for (int i = 1, n = active.count; i <= n && goOn && !ProgressAborted(); ++i)
+    if (IsMovable(*active.entries[i])) goOn = MoveObject(*active.entries[i]);
   CloseProgress();
 }
 
-void MoveObject(PanelEntry& entry) {
+bool MoveObject(PanelEntry& entry) {
   const std::string& source = ActivePanel().path;
   const std::string& target = InactivePanel().path;
-  if (IsDirectory(entry))
-    MoveDirectory(entry, source, target);
-  else
-    MoveFile(entry, source, target);
+  if (IsDirectory(entry)) return MoveDirectory(entry, source, target);
+  MoveFile(entry, source, target);
+  return true;
 }
 
-void MoveDirectoryFiles(std::string source, std::string target) {
+bool MoveDirectoryFiles(std::string source, std::string target) {
   dos::MakeDirectory(target);  // it may exist: the files join those there
   source = WithSeparator(source);
   target = WithSeparator(target);
   std::vector<dos::FindData> entries;
-  if (ShowDosError(ListMovedEntries(source, entries))) {
-    treeIncomplete = true;
-    return;
-  }
+  if (ShowDosError(ListMovedEntries(source, entries))) return false;
   for (const dos::FindData& entry : entries) {
     const std::string from = source + entry.name, to = target + entry.name;
     const bool moved = (entry.attr & dos::kDirectory) ? MoveWholeDirectory(from, to) : MoveFileInTree(from, to);
-    if (!moved) {
-      treeIncomplete = true;
-      return;
-    }
+    if (!moved) return false;
   }
+  return true;
 }
 
 bool MoveFileInTree(const std::string& source, const std::string& target) {

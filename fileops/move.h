@@ -12,25 +12,28 @@
 
 #include <string>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
 
+struct ProgramState;
+
 // F3 (1003) and button 903: the dialog and the move; then both panels read anew when
 // something was moved, what was not moved still marked.
-void MoveCommand();
+void MoveCommand(ProgramState& state);
 
 // The move of every marked entry of the active panel into the other panel's directory;
 // the progress window's cancel stops it before the next step.
-void MoveObjects();
+void MoveObjects(ProgramState& state);
 
-// One marked entry; a file that was moved loses its mark.
-void MoveObject(PanelEntry& entry);
+// One marked entry; a file that was moved loses its mark. False when the move could not
+// get back to the active directory and must stop.
+bool MoveObject(PanelEntry& entry);
 
 // Makes `target` (an existing one is fine) and renames the files and the unwalked
 // subdirectories of `source` into it. At the first one not moved the rest of the
-// directory stays and treeIncomplete is set.
-void MoveDirectoryFiles(std::string source, std::string target);
+// directory stays and false is answered.
+bool MoveDirectoryFiles(std::string source, std::string target);
 
 // Renames `source` to `target`, asking before an existing target file is replaced (when
 // confirmCommands is on). True when it was moved; every failure is told.

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "fileops/beeped_box.h"
-#include "frame/program_state.h"
+#include "boxes/beeped_box.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -64,7 +64,7 @@ class RenameBox : public framework::Dialog {
     const std::string typed = name_.Text().substr(0, kTypedNameLimit);
     if (typed != entry.name) {
       if (RenameKeepingAttributes(panel.path, entry.name, typed, static_cast<std::uint8_t>(entry.attributes)))
-        filesChanged = true;
+        Program().filesChanged = true;
       else
         BeepedBox(this,
                   "Ich konnte die Umbenennung nicht ausführen.\r"
@@ -83,11 +83,11 @@ class RenameBox : public framework::Dialog {
 
 }  // namespace
 
-void RenameCommand() {
-  filesChanged = false;
+void RenameCommand(ProgramState& state) {
+  state.filesChanged = false;
   RegisterObjectDialogs();
-  RenameBox(framework::Window::FromHandle(mainWindow)).Execute();
-  RefreshPanels(filesChanged);
+  RenameBox(framework::Window::FromHandle(state.mainWindow)).Execute();
+  RefreshPanels(state.filesChanged);
   SyncScrollBar();
 }
 

@@ -3,8 +3,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // F6, command 1006 and button 906: the rename dialog, then the active panel read anew
 // when something was renamed.
-void RenameCommand();
+void RenameCommand(ProgramState& state);
 
 }  // namespace wtndr

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "fileops/beeped_box.h"
+#include "boxes/beeped_box.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/path_list.h"
+#include "core/program_state.h"
 #include "fileops/file_info.h"
-#include "fileops/path_list.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -41,14 +41,15 @@ void OpenHelp(const char* keyword) { tandor::shell::Help("wtndr.hlp", tandor::sh
 // SUCHENDATEIENBOX: the pattern 286; No (7) ends it like Cancel.
 class PatternBox : public framework::Dialog {
  public:
-  PatternBox() : Dialog(framework::Window::FromHandle(mainWindow), "SUCHENDATEIENBOX"), pattern_(this, 286) {
+  explicit PatternBox(ProgramState& state)
+      : Dialog(framework::Window::FromHandle(state.mainWindow), "SUCHENDATEIENBOX"), pattern_(this, 286), state_(state) {
     Commands(this, {{998, &PatternBox::Help}, {7, &PatternBox::Cancel}});
   }
 
  protected:
-  void SetupWindow() override { pattern_.SetText(searchMask); }
+  void SetupWindow() override { pattern_.SetText(state_.searchMask); }
   void Ok() override {
-    searchMask = pattern_.Text().substr(0, kMaxTypedPattern);
+    state_.searchMask = pattern_.Text().substr(0, kMaxTypedPattern);
     EndDialog(1);
   }
 
@@ -56,6 +57,7 @@ class PatternBox : public framework::Dialog {
   void Help() { OpenHelp("Dateisuche"); }
 
   framework::Edit pattern_;
+  ProgramState& state_;
 };
 
 // The progress window's cancel stops the walk like the limit does: what was found so far
@@ -64,7 +66,7 @@ struct Walk {
   std::string pattern;
   int hits = 0;
   int entries = 0;
-  bool Ended() const { return hits > kMaxSearchHits || ProgressAbortFlag; }
+  bool Ended() const { return hits > kMaxSearchHits || ProgressAborted(); }
 };
 
 void RecordHit(Walk& walk, const std::string& directory, const std::string& name) {
@@ -129,7 +131,8 @@ void ShowFileFacts(const FoundPath& found) {
 // GEFUNDENBOX: the hits in list 268, their number in 273. OK hands back the chosen path.
 class FoundFilesBox : public framework::Dialog {
  public:
-  FoundFilesBox() : Dialog(framework::Window::FromHandle(mainWindow), "GEFUNDENBOX"), list_(this, 268), count_(this, 273) {
+  FoundFilesBox()
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "GEFUNDENBOX"), list_(this, 268), count_(this, 273) {
     Commands(this, {{998, &FoundFilesBox::Help}, {996, &FoundFilesBox::Information}});
   }
 
@@ -184,7 +187,7 @@ int EntryIndex(const PanelState& panel, const std::string& name) {
 void ShowInActivePanel(const std::string& path) {
   const FoundPath found = SplitFoundPath(path);
   const bool entered = dos::ChangeDirectory(DirectoryToEnter(found)) == dos::kOk;
-  ReadPanelFromCurrentDirectory(0, leftActive ? Side::Left : Side::Right);
+  ReadPanelFromCurrentDirectory(0, Program().leftActive ? Side::Left : Side::Right);
   PanelState& panel = ActivePanel();
   const int index = entered ? EntryIndex(panel, found.name) : 0;
   const PanelView view = ViewShowingEntry(std::max(index, 1), panel.count);
@@ -194,13 +197,13 @@ void ShowInActivePanel(const std::string& path) {
   RefreshPanels(false);
   SyncScrollBar();
   if (index == 0)
-    BeepedBox(mainWindow, (entered ? path : DirectoryToEnter(found)) + " ist nicht mehr vorhanden.", "Hinweis:",
+    BeepedBox(Program().mainWindow, (entered ? path : DirectoryToEnter(found)) + " ist nicht mehr vorhanden.", "Hinweis:",
               mb::kIconExclamation);
 }
 
 void ShowResult() {
   if (PathCount() == 0) {
-    BeepedBox(mainWindow, "Ich habe keinen Eintrag zur Suchmaske gefunden.", "Hinweis:", mb::kIconExclamation);
+    BeepedBox(Program().mainWindow, "Ich habe keinen Eintrag zur Suchmaske gefunden.", "Hinweis:", mb::kIconExclamation);
     return;
   }
   FoundFilesBox box;
@@ -209,7 +212,7 @@ void ShowResult() {
 
 // A long list takes a while to free, so the user is asked to wait.
 void ReleaseHits() {
-  user::UpdateWindow(mainWindow);
+  user::UpdateWindow(Program().mainWindow);
   OpenProgress("Speicher-Manager");
   user::SetCursor("sand");
   SetProgressSource("freigeben des Speichers...");
@@ -221,15 +224,15 @@ void ReleaseHits() {
 
 }  // namespace
 
-void SearchCommand() {
+void SearchCommand(ProgramState& state) {
   if (!user::FindDialogTemplate("SUCHENDATEIENBOX")) user::RegisterDialogTemplates(SearchDialogs());
-  if (PatternBox().Execute() == 1) {
-    user::UpdateWindow(mainWindow);
-    OpenProgress("Ich suche nach: " + searchMask);
+  if (PatternBox(state).Execute() == 1) {
+    user::UpdateWindow(state.mainWindow);
+    OpenProgress("Ich suche nach: " + state.searchMask);
     ResetPathList();
-    SearchDrive(searchMask);
+    SearchDrive(state.searchMask);
     CloseProgress();
-    user::UpdateWindow(mainWindow);
+    user::UpdateWindow(state.mainWindow);
     user::SetCursor("sand");
     ShowResult();
   }

@@ -7,8 +7,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Alt+F7, command 111.
-void SearchCommand();
+void SearchCommand(ProgramState& state);
 
 // The walk stops once more hits than this have been found.
 constexpr int kMaxSearchHits = 1650;

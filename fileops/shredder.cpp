@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/delete.h"
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/message_box.h"
 #include "platform/text/text.h"
@@ -33,7 +33,7 @@ namespace mb = user::mb;
 constexpr std::string_view kNeutralName = "~$.$";
 
 bool AskedYes(user::WindowHandle owner, std::string_view text, std::string_view caption) {
-  if (!confirmCommands) return true;
+  if (!Program().confirmCommands) return true;
   user::MessageBeep(0x20);
   return framework::MessageBox(owner, text, caption, mb::kYesNo | mb::kIconQuestion | mb::kSecondDefault) ==
          user::answer::kYes;
@@ -41,7 +41,7 @@ bool AskedYes(user::WindowHandle owner, std::string_view text, std::string_view 
 
 void Refuse(std::string_view text) {
   user::MessageBeep(0x30);
-  framework::MessageBox(mainWindow, text, "Fehler", mb::kIconExclamation);
+  framework::MessageBox(Program().mainWindow, text, "Fehler", mb::kIconExclamation);
 }
 
 bool IsPlainFile(std::uint8_t attributes) { return attributes == 0 || attributes == dos::kArchive; }
@@ -132,11 +132,11 @@ void ShredFile() {
   if (dos::IsLink(panel.path + entry.name))
     return Refuse("Dieser Eintrag ist keine Datei, sondern ein Verweis auf eine andere Datei,\rden Sie nicht "
                   "physikalisch löschen können."_ansi);
-  if (!AskedYes(mainWindow,
+  if (!AskedYes(Program().mainWindow,
                 "Sie möchten die Datei physikalisch vom Datenträger entfernen?\r\rSind Sie wirklich sicher?"_ansi,
                 entry.name))
     return;
-  const user::WindowHandle attributeOwner = multimediaBuild ? user::GetActiveWindow() : mainWindow;
+  const user::WindowHandle attributeOwner = multimediaBuild ? user::GetActiveWindow() : Program().mainWindow;
   if (!IsPlainFile(attributes) && !AskedYes(attributeOwner, AttributeQuestionText(attributes), entry.name)) return;
   const std::string path = panel.path + entry.name;
   if (dos::SetAttributes(path, dos::kArchive) != dos::kOk) {
@@ -149,19 +149,19 @@ void ShredFile() {
     ShowWarning("Warum Shredderlöschen, die Datei ist doch leer!!"_ansi, 0);
     return;
   }
-  filesChanged = true;
+  Program().filesChanged = true;
   OpenProgress("Shredderlöschen - die Vernichtung"_ansi);
   Overwrite(panel.path, entry.name, size);
   CloseProgress();
 }
 
-void ShredderCommand() {
-  filesChanged = false;
+void ShredderCommand(ProgramState& state) {
+  state.filesChanged = false;
   ShredFile();
-  const Side active = leftActive ? Side::Left : Side::Right;
-  const Side other = leftActive ? Side::Right : Side::Left;
-  const bool samePath = leftPanel.path == rightPanel.path;
-  if (filesChanged) ReadPanelFromPath(active);
+  const Side active = state.leftActive ? Side::Left : Side::Right;
+  const Side other = state.leftActive ? Side::Right : Side::Left;
+  const bool samePath = state.leftPanel.path == state.rightPanel.path;
+  if (state.filesChanged) ReadPanelFromPath(active);
   if (samePath) ReadPanelFromPath(other);
   InvalidatePanel(active);
   if (samePath) InvalidatePanel(other);

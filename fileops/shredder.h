@@ -7,8 +7,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Ctrl+F8, command 112: the operation, then the panels that show its directory read anew.
-void ShredderCommand();
+void ShredderCommand(ProgramState& state);
 
 // The operation on the entry under the cursor of the active panel.
 void ShredFile();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "fileops/dos_error.h"
-#include "fileops/path_list.h"
-#include "fileops/progress.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/path_list.h"
 #include "platform/dos/dos.h"
 #include "platform/user/message_loop.h"
 
@@ -63,7 +63,7 @@ bool Walk(const std::string& directory) {
       continue;
     }
     ProgressStep(0);
-    if (ProgressAbortFlag) return false;
+    if (ProgressAborted()) return false;
     complete = Walk(entered) && complete;
   }
   return complete;

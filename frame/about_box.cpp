@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/shell/queries.h"
@@ -20,14 +20,14 @@ namespace shell = tandor::shell;
 
 class AboutBox : public framework::Dialog {
  public:
-  explicit AboutBox(const char* resource)
-      : Dialog(framework::Window::FromHandle(mainWindow), resource),
-        processor_(this, 3001), mode_(this, 3002), memory_(this, 3003), resources_(this, 3004) {}
+  AboutBox(const char* resource, const ProgramState& state)
+      : Dialog(framework::Window::FromHandle(state.mainWindow), resource),
+        processor_(this, 3001), mode_(this, 3002), memory_(this, 3003), resources_(this, 3004), state_(state) {}
 
  protected:
   void SetupWindow() override {
-    processor_.SetText(ProcessorText(cpuText));
-    mode_.SetText(modeText);
+    processor_.SetText(ProcessorText(state_.cpuText));
+    mode_.SetText(state_.modeText);
     memory_.SetText(FreeMemoryText(shell::FreeGlobalMemory()));
     resources_.SetText(
         SystemResourcesText(shell::FreeHeapPercent(shell::Heap::Gdi), shell::FreeHeapPercent(shell::Heap::User)));
@@ -35,6 +35,7 @@ class AboutBox : public framework::Dialog {
 
  private:
   framework::Static processor_, mode_, memory_, resources_;
+  const ProgramState& state_;
 };
 
 void Register() {
@@ -64,11 +65,11 @@ std::string SystemResourcesText(int gdiFreePercent, int userFreePercent) {
   return std::string(text) + std::string("verfügbar"_ansi);
 }
 
-void ShowAboutBox() {
+void ShowAboutBox(ProgramState& state) {
   const char* resource = AboutBoxFor(tandor::user::metrics::DialogBaseUnits());
   if (!resource) return;
   Register();
-  AboutBox(resource).Execute();
+  AboutBox(resource, state).Execute();
 }
 
 }  // namespace wtndr

@@ -9,6 +9,8 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // ABOUT640BOX for the base units 8 x 16, ABOUT800BOX for 10 x 20; nullptr for any other.
 const char* AboutBoxFor(tandor::gdi::Size dialogBaseUnits);
 
@@ -18,6 +20,6 @@ std::string FreeMemoryText(std::uint32_t freeBytes);         // "8192 KB verfüg
 std::string SystemResourcesText(int gdiFreePercent, int userFreePercent);
 
 // Commands 602 and button 910: the box, modal, owned by the main window.
-void ShowAboutBox();
+void ShowAboutBox(ProgramState& state);
 
 }  // namespace wtndr

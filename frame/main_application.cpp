@@ -15,6 +15,6 @@ void MainApplication::InitInstance() {
   LoadAccelerators("hauptmenue");
 }
 
-void MainApplication::InitMainWindow() { SetMainWindow(std::make_unique<wtndr::MainWindow>()); }
+void MainApplication::InitMainWindow() { SetMainWindow(std::make_unique<wtndr::MainWindow>(state_)); }
 
 }  // namespace wtndr

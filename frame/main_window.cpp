@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/attributes.h"
 #include "fileops/copy.h"
 #include "fileops/delete.h"
@@ -13,7 +15,6 @@
 #include "fileops/shredder.h"
 #include "frame/about_box.h"
 #include "frame/options.h"
-#include "frame/program_state.h"
 #include "frame/session_control.h"
 #include "launch/associations.h"
 #include "launch/editors.h"
@@ -24,7 +25,6 @@
 #include "panels/marking.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "panels/volume_label.h"
 #include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
@@ -51,13 +51,13 @@ gdi::Rect Sized(int x, int y, int width, int height) { return {x, y, x + width, 
 // The commands whose features are still to be built do nothing yet.
 [[maybe_unused]] void NotYetBuilt() {}
 
-void CloseMainWindow() {
-  if (framework::Window* window = framework::Window::FromHandle(mainWindow)) window->CloseWindow();
+void CloseMainWindow(ProgramState& state) {
+  if (framework::Window* window = framework::Window::FromHandle(state.mainWindow)) window->CloseWindow();
 }
 
-void HelpOnHelp() { tandor::shell::Help("winhelp.hlp", tandor::shell::kHelpOnHelp, ""); }
-void HelpIndex() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpContents, ""); }
-void HelpOnMenus() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Pull-Down Menü"_ansi); }
+void HelpOnHelp(ProgramState&) { tandor::shell::Help("winhelp.hlp", tandor::shell::kHelpOnHelp, ""); }
+void HelpIndex(ProgramState&) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpContents, ""); }
+void HelpOnMenus(ProgramState&) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Pull-Down Menü"_ansi); }
 
 }  // namespace
 
@@ -89,14 +89,14 @@ MainLayout ComputeMainLayout(int screenWidth, int screenHeight) {
   return layout;
 }
 
-MainWindow::MainWindow() : Window(nullptr, "Tandor for Windows") {
+MainWindow::MainWindow(ProgramState& state) : Window(nullptr, "Tandor for Windows"), state_(state) {
   const int screenWidth = user::metrics::ScreenWidth();
   const int screenHeight = user::metrics::ScreenHeight();
   Attr().rect = {0, 0, screenWidth, screenHeight};
-  AssignMenu(shellMode ? "isshell" : "generic");
+  AssignMenu(state_.shellMode ? "isshell" : "generic");
   const MainLayout layout = ComputeMainLayout(screenWidth, screenHeight);
-  layoutWidth = static_cast<std::int16_t>(layout.layoutWidth);
-  layoutHeight = static_cast<std::int16_t>(layout.layoutHeight);
+  state_.layoutWidth = static_cast<std::int16_t>(layout.layoutWidth);
+  state_.layoutHeight = static_cast<std::int16_t>(layout.layoutHeight);
   // Size 0: a button takes its size from its pictures (1000, 3000 and 5000 + its id).
   for (int k = 0; k < 10; ++k) {
     const gdi::Point at = layout.buttons[k];
@@ -110,7 +110,7 @@ MainWindow::MainWindow() : Window(nullptr, "Tandor for Windows") {
 void MainWindow::BuildCommandTable() {
   struct Row {
     int id;
-    void (*run)();
+    void (*run)(ProgramState&);
   };
   static constexpr Row kRows[] = {
       // Files and directories
@@ -177,7 +177,8 @@ void MainWindow::BuildCommandTable() {
       {1018, FirstEntry},
       {1019, LastEntry},
   };
-  for (const Row& row : kRows) AddCommand(row.id, [run = row.run](const framework::CommandEvent&) { run(); });
+  for (const Row& row : kRows)
+    AddCommand(row.id, [this, run = row.run](const framework::CommandEvent&) { run(state_); });
   // Buttons 1 to 9 repeat F1 to F9 (F3 itself sends 903), button 10 opens the about box.
   static constexpr int kButtonCommands[10] = {1001, 1002, 1003, 103, 1005, 1006, 1007, 1008, 101, 602};
   for (int k = 0; k < 10; ++k)
@@ -196,21 +197,21 @@ void MainWindow::GetWindowClass(user::WindowClass& cls) {
 }
 
 void MainWindow::SetupWindow() {
-  mainWindow = Handle();
-  scrollBar = scrollBar_->Handle();
+  state_.mainWindow = Handle();
+  state_.scrollBar = scrollBar_->Handle();
 }
 
 void MainWindow::Paint(gdi::DeviceContext& dc, const gdi::Rect&) { PaintPanels(dc); }
 
 // The window keeps its standard size; maximised and minimised are accepted.
 void MainWindow::Size(int, gdi::Size client) {
-  if (leftPanel.count < 0) return;  // start-up is not finished
-  gdi::Rect standard = Sized(-1, -1, layoutWidth, layoutHeight + 10);
+  if (state_.leftPanel.count < 0) return;  // start-up is not finished
+  gdi::Rect standard = Sized(-1, -1, state_.layoutWidth, state_.layoutHeight + 10);
   if (user::metrics::ScreenWidth() == 1024) {
-    standard = Sized(111, 71, layoutWidth + 10, layoutHeight + 100);
+    standard = Sized(111, 71, state_.layoutWidth + 10, state_.layoutHeight + 100);
   } else {
-    const double px = client.width * 100.0 / layoutWidth;
-    const double py = client.height * 100.0 / layoutHeight;
+    const double px = client.width * 100.0 / state_.layoutWidth;
+    const double py = client.height * 100.0 / state_.layoutHeight;
     if (!((px > 6.0 && px < 97.89) || (py > 9.0 && py < 88.63))) return;
   }
   if (user::GetWindowRect(Handle()) != standard) user::MoveWindow(Handle(), standard);
@@ -233,8 +234,8 @@ void MainWindow::VerticalScroll(int code, int position, user::WindowHandle) { Sc
 
 void MainWindow::Destroyed() { tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, ""); }
 
-bool MainWindow::CanClose() { return MayCloseProgram(); }
+bool MainWindow::CanClose() { return MayCloseProgram(state_); }
 
-bool MainWindow::QueryEndSession() { return MayEndSession(); }
+bool MainWindow::QueryEndSession() { return MayEndSession(state_); }
 
 }  // namespace wtndr

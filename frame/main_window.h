@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/program_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/window.h"
 
@@ -22,7 +23,7 @@ MainLayout ComputeMainLayout(int screenWidth, int screenHeight);
 
 class MainWindow : public tandor::framework::Window {
  public:
-  MainWindow();
+  explicit MainWindow(ProgramState& state);
   bool CanClose() override;
   bool QueryEndSession() override;
 
@@ -43,6 +44,7 @@ class MainWindow : public tandor::framework::Window {
   void RunCommand(int id);
 
 
+  ProgramState& state_;
   std::array<std::unique_ptr<tandor::framework::Button>, 10> buttons_;
   std::unique_ptr<tandor::framework::ScrollBar> scrollBar_;
 };

@@ -1,15 +1,14 @@
 #include "frame/options.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "frame/configuration.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/message_box.h"
@@ -33,7 +32,7 @@ namespace user = tandor::user;
 
 constexpr int kExclamationBeep = 48;
 
-framework::Window* MainWindowObject() { return framework::Window::FromHandle(mainWindow); }
+framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
 
 void HelpOn(std::string_view keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }
 
@@ -66,36 +65,37 @@ int Ask(const char* resource, std::string_view helpKeyword) {
 }
 
 // The second question guards turning every confirmation off; No and Cancel keep them.
-void SwitchConfirmationsOff() {
+void SwitchConfirmationsOff(ProgramState& state) {
   user::MessageBeep(kExclamationBeep);
-  if (!confirmCommands) return;
+  if (!state.confirmCommands) return;
   const int answer = framework::MessageBox(
-      mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
+      state.mainWindow, "Sind Sie wirklich sicher, daß Sie ALLE Bestätigungsfenster abschalten möchten?"_ansi,
       "Nachfrage", user::mb::kYesNoCancel | user::mb::kIconExclamation | user::mb::kSecondDefault);
-  if (answer == user::answer::kYes) confirmCommands = false;
+  if (answer == user::answer::kYes) state.confirmCommands = false;
 }
 
 // Radio buttons 101 "by name", 102 "by extension", 103 "ascending", 104 "descending".
 class SortDialog : public framework::Dialog {
  public:
-  SortDialog()
+  explicit SortDialog(ProgramState& state)
       : Dialog(MainWindowObject(), "SORTIERBOX"),
         byName_(this, 101),
         byExtension_(this, 102),
         ascending_(this, 103),
-        descending_(this, 104) {
+        descending_(this, 104),
+        state_(state) {
     Commands(this, {{998, &SortDialog::Help}});
   }
 
  protected:
   void SetupWindow() override {
-    (sortAscending ? ascending_ : descending_).SetCheck(2);
-    (sortByExtension ? byExtension_ : byName_).SetCheck(2);
+    (state_.sortAscending ? ascending_ : descending_).SetCheck(2);
+    (state_.sortByExtension ? byExtension_ : byName_).SetCheck(2);
   }
 
   void Ok() override {
-    sortByExtension = byName_.GetCheck() == 0;
-    sortAscending = descending_.GetCheck() == 0;
+    state_.sortByExtension = byName_.GetCheck() == 0;
+    state_.sortAscending = descending_.GetCheck() == 0;
     EndDialog(1);
   }
 
@@ -106,53 +106,46 @@ class SortDialog : public framework::Dialog {
   framework::RadioButton byExtension_;
   framework::RadioButton ascending_;
   framework::RadioButton descending_;
+  ProgramState& state_;
 };
 
-// The colour chooser's own colours, kept for the run, as (red, green, blue).
-std::array<gdi::Color, 16> customColours = {
-    gdi::Rgb(0, 0, 0),     gdi::Rgb(130, 130, 130), gdi::Rgb(192, 192, 192), gdi::Rgb(0, 128, 128),
-    gdi::Rgb(128, 0, 64),  gdi::Rgb(128, 0, 255),   gdi::Rgb(64, 0, 128),    gdi::Rgb(0, 255, 0),
-    gdi::Rgb(0, 255, 255), gdi::Rgb(255, 0, 0),     gdi::Rgb(64, 128, 0),    gdi::Rgb(176, 0, 0),
-    gdi::Rgb(192, 0, 0),   gdi::Rgb(208, 0, 0),     gdi::Rgb(224, 0, 0),     gdi::Rgb(255, 255, 255),
-};
-
-void StoreTextColour() {
+void StoreTextColour(std::uint32_t colour) {
   tandor::profile::WriteString(kConfigurationFile, keys::textColour.section, keys::textColour.key,
-                               std::to_string(static_cast<std::int32_t>(textColour)));
+                               std::to_string(static_cast<std::int32_t>(colour)));
 }
 
 }  // namespace
 
-void ConfirmationsCommand() {
+void ConfirmationsCommand(ProgramState& state) {
   const int answer = Ask("BESTBOX", "bestätigen"_ansi);
-  if (answer == user::answer::kYes) SwitchConfirmationsOff();
-  if (answer == user::answer::kNo) confirmCommands = true;
+  if (answer == user::answer::kYes) SwitchConfirmationsOff(state);
+  if (answer == user::answer::kNo) state.confirmCommands = true;
   SyncScrollBar();
 }
 
 // The state is the session's, which an earlier run may have left swapped: Yes always
 // turns it the other way.
-void MouseButtonsCommand() {
+void MouseButtonsCommand(ProgramState& state) {
   if (Ask("MAUSTAUSCHBOX", "Maustasten vertauschen") != user::answer::kYes) return;
-  mouseButtonsSwapped = !tandor::shell::MouseButtonsSwapped();
-  tandor::shell::SwapMouseButtons(mouseButtonsSwapped);
+  state.mouseButtonsSwapped = !tandor::shell::MouseButtonsSwapped();
+  tandor::shell::SwapMouseButtons(state.mouseButtonsSwapped);
 }
 
-void SortOrderCommand() {
+void SortOrderCommand(ProgramState& state) {
   RegisterOptionDialogs();
-  SortDialog().Execute();
-  SortPanel(rightPanel, 1, rightPanel.count);
-  SortPanel(leftPanel, 1, leftPanel.count);
+  SortDialog(state).Execute();
+  SortPanel(state.rightPanel, 1, state.rightPanel.count);
+  SortPanel(state.leftPanel, 1, state.leftPanel.count);
   RedrawPanels();
 }
 
-void TextColourCommand() {
+void TextColourCommand(ProgramState& state) {
   user::ChooseColorRequest request{
-      .owner = mainWindow, .color = textColour, .preselect = true, .customColors = &customColours};
+      .owner = state.mainWindow, .color = state.textColour, .preselect = true, .customColors = &state.customColours};
   if (!user::ChooseColor(request)) return;
-  textColour = request.color;
-  StoreTextColour();
-  user::InvalidateRect(mainWindow, nullptr, true);
+  state.textColour = request.color;
+  StoreTextColour(state.textColour);
+  user::InvalidateRect(state.mainWindow, nullptr, true);
 }
 
 }  // namespace wtndr

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "frame/configuration.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -34,22 +34,19 @@ constexpr int kExclamationBeep = 48;
 constexpr std::string_view kCaptionLeaving = "Ende des Tandor 4 WIN";
 constexpr std::string_view kBatchFile = "c:\\b-dummy.bat";
 
-// Set while the program's own end request runs that the user has already agreed to.
-bool endAgreedByUser = false;
-
 std::string SystemIniShell(std::string_view missing) {
   return tandor::profile::GetString("SYSTEM.INI", "boot", "shell", missing);
 }
 
-int AskStop(std::string_view text, std::string_view caption) {
+int AskStop(const ProgramState& state, std::string_view text, std::string_view caption) {
   user::MessageBeep(kStopBeep);
-  return framework::MessageBox(mainWindow, text, caption,
+  return framework::MessageBox(state.mainWindow, text, caption,
                                user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
 }
 
-bool ConfirmLeaving() {
-  return !confirmCommands ||
-         AskStop("\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi, kCaptionLeaving) ==
+bool ConfirmLeaving(const ProgramState& state) {
+  return !state.confirmCommands ||
+         AskStop(state, "\rSie sind sich sicher, daß Sie den Tandor 4 WIN verlassen möchten?"_ansi, kCaptionLeaving) ==
              user::answer::kYes;
 }
 
@@ -57,8 +54,8 @@ void EraseBatchFile() { tandor::dos::Erase(kBatchFile); }
 
 // The answer comes only when another program refused; otherwise the session's end ends
 // this program inside the request.
-void RequestSessionEnd(unsigned code) {
-  SaveSession();
+void RequestSessionEnd(const ProgramState& state, unsigned code) {
+  SaveSession(state);
   shell::EndSession(code);
 }
 
@@ -73,34 +70,34 @@ void StartLauncher() {
 
 // The shell steps of closing: when SYSTEM.INI names this very program, Windows ends with
 // it or the launcher takes over.
-void LeaveShell() {
+void LeaveShell(ProgramState& state) {
   if (SystemIniShell("PROGMAN.EXE") != Read(keys::mainProgramForShellExit).value) return;
   user::MessageBeep(kExclamationBeep);
   const int answer = framework::MessageBox(
-      mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
+      state.mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
       kCaptionLeaving, user::mb::kYesNo | user::mb::kIconExclamation | user::mb::kSecondDefault);
   if (answer != user::answer::kYes) {
     StartLauncher();
     return;
   }
   EraseBatchFile();
-  endAgreedByUser = true;
-  RequestSessionEnd(shell::kEndSession);
-  endAgreedByUser = false;
+  state.endAgreedByUser = true;
+  RequestSessionEnd(state, shell::kEndSession);
+  state.endAgreedByUser = false;
 }
 
-void EndOrRestart(unsigned code, std::string_view question, std::string_view caption) {
-  if (confirmCommands) {
-    if (AskStop(question, caption) != user::answer::kYes) return;
+void EndOrRestart(const ProgramState& state, unsigned code, std::string_view question, std::string_view caption) {
+  if (state.confirmCommands) {
+    if (AskStop(state, question, caption) != user::answer::kYes) return;
     EraseBatchFile();
   }
-  RequestSessionEnd(code);
+  RequestSessionEnd(state, code);
 }
 
 class ShellDialog : public framework::Dialog {
  public:
-  ShellDialog()
-      : Dialog(framework::Window::FromHandle(mainWindow), "VELLOSHELLBOX"),
+  explicit ShellDialog(const ProgramState& state)
+      : Dialog(framework::Window::FromHandle(state.mainWindow), "VELLOSHELLBOX"),
         asShell_(this, 223),
         programManager_(this, 224) {
     Commands(this, {{998, &ShellDialog::Help}});
@@ -169,35 +166,35 @@ void RunStartupList(std::string_view key, std::string_view word, int show, std::
 
 }  // namespace
 
-bool MayCloseProgram() {
-  if (!ConfirmLeaving()) return false;
-  if (shellMode) LeaveShell();
+bool MayCloseProgram(ProgramState& state) {
+  if (!ConfirmLeaving(state)) return false;
+  if (state.shellMode) LeaveShell(state);
   return true;
 }
 
-bool MayEndSession() { return endAgreedByUser || ConfirmLeaving(); }
+bool MayEndSession(const ProgramState& state) { return state.endAgreedByUser || ConfirmLeaving(state); }
 
-void EndWindowsCommand() {
-  EndOrRestart(shell::kEndSession,
+void EndWindowsCommand(ProgramState& state) {
+  EndOrRestart(state, shell::kEndSession,
                "Sie wollen wirklich den Tandor 4 WIN, Windows und alle noch laufenden Anwendungen beenden?",
                "Windows beenden");
 }
 
-void RestartWindowsCommand() {
-  EndOrRestart(shell::kRestartSession,
+void RestartWindowsCommand(ProgramState& state) {
+  EndOrRestart(state, shell::kRestartSession,
                "Sie möchten Windows erneut starten.\rDazu möchten Sie alle laufenden Anwendungen schließen?"_ansi,
                "Windows erneut starten");
 }
 
-void ShellDialogCommand() {
+void ShellDialogCommand(ProgramState& state) {
   if (!user::FindDialogTemplate("VELLOSHELLBOX")) user::RegisterDialogTemplates(SessionDialogs());
-  ShellDialog().Execute();
+  ShellDialog(state).Execute();
 }
 
-void StartProgramManager() { shell::StartProgram("PROGMAN.EXE", user::kShowMaximized); }
-void StartSystemEditor() { shell::StartProgram("SYSEDIT.EXE", user::kShowNormal); }
-void StartTaskManager() { shell::StartProgram("TASKMAN.EXE", user::kShowNormal); }
-void StartControlPanel() {
+void StartProgramManager(ProgramState&) { shell::StartProgram("PROGMAN.EXE", user::kShowMaximized); }
+void StartSystemEditor(ProgramState&) { shell::StartProgram("SYSEDIT.EXE", user::kShowNormal); }
+void StartTaskManager(ProgramState&) { shell::StartProgram("TASKMAN.EXE", user::kShowNormal); }
+void StartControlPanel(ProgramState&) {
   shell::StartProgram(ControlPanelProgram(shell::WindowsVersion() >> 8), user::kShowNormal);
 }
 

@@ -9,24 +9,26 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // The main window's close query: the confirmation, then in shell mode the choice between
 // ending Windows and starting the launcher. Answers whether the window may go.
-bool MayCloseProgram();
+bool MayCloseProgram(ProgramState& state);
 // The session's question whether Windows may end: the confirmation only, and none when
 // the program itself asked for the end after the user had agreed to it.
-bool MayEndSession();
+bool MayEndSession(const ProgramState& state);
 
 // 102 and 109: the question, the settings saved, then the session ends or restarts.
 // When another program refuses, this one keeps running.
-void EndWindowsCommand();
-void RestartWindowsCommand();
+void EndWindowsCommand(ProgramState& state);
+void RestartWindowsCommand(ProgramState& state);
 // 405: VELLOSHELLBOX writes the file manager or the Program Manager as SYSTEM.INI's shell.
-void ShellDialogCommand();
+void ShellDialogCommand(ProgramState& state);
 // 551, 552, 554, 555: Windows' own applications; their start results are not examined.
-void StartProgramManager();
-void StartSystemEditor();
-void StartControlPanel();
-void StartTaskManager();
+void StartProgramManager(ProgramState& state);
+void StartSystemEditor(ProgramState& state);
+void StartControlPanel(ProgramState& state);
+void StartTaskManager(ProgramState& state);
 
 // At boot as the shell: the load list of WIN.INI minimised, then the run list shown
 // normally, each after a question when wtndr.INI's bdlg is "ja".

@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "fileops/progress.h"
-#include "frame/build_variant.h"
-#include "frame/configuration.h"
+#include "boxes/progress.h"
+#include "core/build_variant.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "frame/main_application.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
 #include "frame/session_control.h"
 #include "panels/directory_reading.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/message_box.h"
@@ -76,22 +76,22 @@ bool FirstArgumentIsOhne() {
   return tail.substr(0, tail.find(' ')) == "ohne";
 }
 
-void RegisterResources() {
+void RegisterResources(ProgramState& state) {
   RegisterWtndrPictures();
   RegisterWtndrMenus();
   RegisterWtndrDialogs();
-  SetUpProgress(multimediaBuild ? ProgressVariant::WithSound : ProgressVariant::WithoutSound);
+  SetUpProgress(multimediaBuild ? ProgressVariant::WithSound : ProgressVariant::WithoutSound, state.progress);
   user::RegisterControlClasses();
 }
 
-void SetCpuText() {
+void SetCpuText(ProgramState& state) {
   const std::uint32_t flags = shell::WinFlags();
-  if (flags & shell::kCpu386) cpuText = "386 ";
-  if (flags & shell::kCpu286) cpuText = "286 ";
-  if (flags & shell::kCpu486) cpuText = "486 ";
+  if (flags & shell::kCpu386) state.cpuText = "386 ";
+  if (flags & shell::kCpu286) state.cpuText = "286 ";
+  if (flags & shell::kCpu486) state.cpuText = "486 ";
 }
 
-void ReadTextColourSetting() {
+void ReadTextColourSetting(ProgramState& state) {
   const ColourSetting colour = ReadTextColour();
   if (colour.missing) ShowIniError();
   if (colour.tooBright)
@@ -99,7 +99,7 @@ void ReadTextColourSetting() {
         "Die zuletzt gewählte Farbe ist zu hell.\r\rIch wähle niedrigeren Wert mit der Farbe Schwarz."
         "\r\rVerwenden Sie OPTIONEN | SCHRIFTFARBEN, um die Einstellungen zu ändern."_ansi,
         0);
-  textColour = colour.colour;
+  state.textColour = colour.colour;
 }
 
 bool ReadFlagSetting(const TextKey& key) {
@@ -124,11 +124,11 @@ void ReadStartPanel(Side side) {
   ReadPanelFromCurrentDirectory(0, side);
 }
 
-void PlaceMainWindow() {
-  user::MoveWindow(mainWindow, {-1, -1, -1 + layoutWidth, -1 + layoutHeight + 10});
-  user::ShowWindow(mainWindow, user::kShowMaximized);
+void PlaceMainWindow(const ProgramState& state) {
+  user::MoveWindow(state.mainWindow, {-1, -1, -1 + state.layoutWidth, -1 + state.layoutHeight + 10});
+  user::ShowWindow(state.mainWindow, user::kShowMaximized);
   if (user::metrics::ScreenWidth() == 1024)
-    user::MoveWindow(mainWindow, {111, 71, 111 + layoutWidth + 10, 71 + layoutHeight + 100});
+    user::MoveWindow(state.mainWindow, {111, 71, 111 + state.layoutWidth + 10, 71 + state.layoutHeight + 100});
 }
 
 std::string WindowsVersionText() {
@@ -138,61 +138,61 @@ std::string WindowsVersionText() {
   return text;
 }
 
-void ShowIntroBox(Mode mode) {
+void ShowIntroBox(Mode mode, const ProgramState& state) {
   const tandor::gdi::Size units = user::metrics::DialogBaseUnits();
   const char* name = units == tandor::gdi::Size{10, 20} ? "intro800"
                      : units == tandor::gdi::Size{8, 16} ? "intro640"
                                                           : nullptr;
   if (!name) return;
-  user::DialogBox(name, mainWindow, [mode](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
+  user::DialogBox(name, state.mainWindow, [mode, &state](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
     if (id != user::msg::kInitDialog) return false;
     user::MessageBeep(0x40);
     user::SetDlgItemText(box, 3003, WindowsVersionText());
     user::SetDlgItemText(box, 3001, std::to_string(user::metrics::ScreenWidth()) + " x " +
                                         std::to_string(user::metrics::ScreenHeight()) + " Punkte");
     user::SetDlgItemText(box, 3004, "Windows-Tandor 3.01");
-    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + cpuText);
+    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + state.cpuText);
     return true;
   });
 }
 
-void InitialiseSettings() {
-  ReadTextColourSetting();
-  confirmCommands = true;
-  sortByExtension = ReadFlagSetting(keys::sortKey);
-  sortAscending = ReadFlagSetting(keys::sortOrder);
-  searchMask = "*.*";
-  markDirectories = false;
-  markFiles = true;
+void InitialiseSettings(ProgramState& state) {
+  ReadTextColourSetting(state);
+  state.confirmCommands = true;
+  state.sortByExtension = ReadFlagSetting(keys::sortKey);
+  state.sortAscending = ReadFlagSetting(keys::sortOrder);
+  state.searchMask = "*.*";
+  state.markDirectories = false;
+  state.markFiles = true;
 }
 
-void ReadBothPanels() {
+void ReadBothPanels(ProgramState& state) {
   ReadStartPanel(Side::Left);
   ReadStartPanel(Side::Right);
-  leftActive = ReadFlagSetting(keys::activeSide);
-  if (const int error = ChangeToPanelDirectory(ActivePanel().path); error != dos::kOk)
+  state.leftActive = ReadFlagSetting(keys::activeSide);
+  if (const int error = ChangeToPanelDirectory(state.ActivePanel().path); error != dos::kOk)
     StopWithDosError(error);
 }
 
 // Everything from the creation of the main window to the end of the message loop.
-int RunMainWindow(MainApplication& application, Mode mode) {
+int RunMainWindow(MainApplication& application, Mode mode, ProgramState& state) {
   if (!application.Start()) return 1;
-  mouseButtonsSwapped = false;
+  state.mouseButtonsSwapped = false;
   SetPanelListRectangles();
   AllocateEntryRecords();
-  PlaceMainWindow();
-  ReadBothPanels();
-  layoutWidth = std::min<std::int16_t>(layoutWidth, 800);
-  if (!FirstArgumentIsOhne()) ShowIntroBox(mode);
-  user::SetScrollRange(scrollBar, 1, ActivePanel().count);
-  user::SetScrollPos(scrollBar, 1);
+  PlaceMainWindow(state);
+  ReadBothPanels(state);
+  state.layoutWidth = std::min<std::int16_t>(state.layoutWidth, 800);
+  if (!FirstArgumentIsOhne()) ShowIntroBox(mode, state);
+  user::SetScrollRange(state.scrollBar, 1, state.ActivePanel().count);
+  user::SetScrollPos(state.scrollBar, 1);
   user::SetCursor("zeiger");
   return application.Run();
 }
 
-void Shutdown() {
+void Shutdown(const ProgramState& state) {
   ReleaseEntryRecords();
-  SaveSession();
+  SaveSession(state);
 }
 
 }  // namespace
@@ -202,13 +202,15 @@ bool SystemIniNamesOtherShell() {
 }
 
 int RunFileManager() {
-  RegisterResources();
+  ProgramState state;
+  const ProgramScope current(state);
+  RegisterResources(state);
   if (shell::ModuleUsage() > 1) {
     StartupMessage(0x30, "Der Tandor ist bereits aktiv!\rBenutzen Sie den Taskmanager, um zum Tandor zu gelangen!",
                    "Startfehler", user::mb::kIconExclamation);
     return kExitAlreadyRunning;
   }
-  leftPanel.count = -10;  // start-up is not finished: size messages are ignored
+  state.leftPanel.count = -10;  // start-up is not finished: size messages are ignored
   user::SetCursor("vellochen");
   if (Read(keys::moduleAtStartup).missing) {
     ShowIniError();
@@ -219,27 +221,27 @@ int RunFileManager() {
     StartupMessage(0x10, "Programm erfodert Standard oder 386-Modus, jedenfalls Protected-Mode", "So nicht", 0);
     return kExitRealMode;
   }
-  modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
-  SetCpuText();
-  shellMode = SystemIniNamesOtherShell();
+  state.modeText = mode == Mode::Enhanced ? std::string("Erweitert f. 386´er"_ansi) : "Standard Modus";
+  SetCpuText(state);
+  state.shellMode = SystemIniNamesOtherShell();
   WriteMainProgramPath(shell::ModuleFileName());
-  if (shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
+  if (state.shellMode && !FirstArgumentIsOhne()) RunStartupEntries();
   if ((shell::WindowsVersion() & 0xFF) < 3) {
     StartupMessage(0x10, "Windows-Version wird nicht unterstützt"_ansi, "So nicht", 0);
     return 0;
   }
-  InitialiseSettings();
-  quitHelp = [] { shell::Help("wtndr.HLP", shell::kHelpQuit, ""); };
+  InitialiseSettings(state);
+  state.quitHelp = [] { shell::Help("wtndr.HLP", shell::kHelpQuit, ""); };
   tandor::automation::SetPanelsDump(DumpPanels);
-  setPanelScrollRange = [](int count) {
-    user::SetScrollRange(scrollBar, 1, count);
-    user::SetScrollPos(scrollBar, 1);
+  state.setPanelScrollRange = [&state](int count) {
+    user::SetScrollRange(state.scrollBar, 1, count);
+    user::SetScrollPos(state.scrollBar, 1);
   };
   try {
-    std::optional<MainApplication> application(std::in_place);
-    const int code = RunMainWindow(*application, mode);
+    std::optional<MainApplication> application(std::in_place, state);
+    const int code = RunMainWindow(*application, mode, state);
     if (code != 0) return code;
-    Shutdown();
+    Shutdown(state);
     application.reset();
   } catch (const FatalRuntimeError& fatal) {
     return kFatalExitBase + fatal.dosError;

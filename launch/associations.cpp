@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "launch/execute.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -55,7 +55,7 @@ bool NamesOneFile(const std::string& text) {
 class AssociationDialog : public framework::Dialog {
  public:
   explicit AssociationDialog(const PanelEntry& entry)
-      : Dialog(framework::Window::FromHandle(mainWindow), "VERKNUEPFENBOX"),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "VERKNUEPFENBOX"),
         extension_(this, 231),
         program_(this, 232),
         entry_(entry) {
@@ -122,7 +122,7 @@ class AssociationDialog : public framework::Dialog {
 
   void Remove() {
     const std::string key = extension_.Text();
-    if (confirmCommands) {
+    if (Program().confirmCommands) {
       user::MessageBeep(16);
       const int answer = framework::MessageBox(
           this, Concat({"Sie sind sicher, daß Sie den Eintrag unter ["_ansi, key, "=] aus der WIN.INI löschen möchten?"_ansi}),
@@ -171,8 +171,8 @@ std::string ChooseProgramFile() {
   return request.file.size() <= 4 ? "<KEIN>" : request.file;
 }
 
-void AssociationsCommand() {
-  PanelState& panel = ActivePanel();
+void AssociationsCommand(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   // An empty root has no entry under the bar, so nothing to associate.
   if (panel.count == 0) return;
   if (!user::FindDialogTemplate("VERKNUEPFENBOX")) user::RegisterDialogTemplates(AssociationDialogs());

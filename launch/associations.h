@@ -8,8 +8,10 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Command 410: the dialog VERKNUEPFENBOX on the entry under the bar.
-void AssociationsCommand();
+void AssociationsCommand(ProgramState& state);
 
 // The file-open dialog for programs, opened in C:\: the chosen file's full path,
 // "<KEIN>" for a path of 4 characters or fewer, empty on Cancel.

@@ -1,9 +1,9 @@
 #include "launch/editors.h"
 
-#include "frame/configuration.h"
-#include "frame/program_state.h"
+#include "core/configuration.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -42,7 +42,7 @@ void ShowRefusal(const framework::Window* owner, std::string_view text, std::str
 }
 
 void ShowRefusal(std::string_view text, std::string_view caption) {
-  ShowRefusal(framework::Window::FromHandle(mainWindow), text, caption);
+  ShowRefusal(framework::Window::FromHandle(Program().mainWindow), text, caption);
 }
 
 void Start(const std::string& commandLine) { tandor::shell::StartProgram(commandLine, kShowNormal); }
@@ -52,7 +52,7 @@ void Start(const std::string& commandLine) { tandor::shell::StartProgram(command
 class EditorInstallDialog : public framework::Dialog {
  public:
   explicit EditorInstallDialog(const PanelEntry& entry)
-      : Dialog(framework::Window::FromHandle(mainWindow), "EXTEDITINSTBOX"),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "EXTEDITINSTBOX"),
         editor_(this, kEditorText),
         path_(FullPath(entry)),
         isDirectory_(IsDirectory(entry)) {
@@ -104,9 +104,9 @@ bool NamesAnEditor(std::string_view editorValue) {
   return editorValue.find_first_not_of(' ') != std::string_view::npos;
 }
 
-void EditWithNotepad() {
-  if (ActivePanel().count == 0) return;
-  const PanelEntry& entry = EntryUnderCursor(ActivePanel());
+void EditWithNotepad(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
+  const PanelEntry& entry = EntryUnderCursor(state.ActivePanel());
   // A directory's size is 0, so ".." reaches the directory refusal.
   if (entry.size > kNotepadSizeLimit) {
     ShowRefusal("Die Datei ist zu groß, um sie mit dem Editor zu bearbeiten.\r\rWählen Sie einen anderen Editor."_ansi,
@@ -114,28 +114,28 @@ void EditWithNotepad() {
   } else if (IsDirectory(entry)) {
     ShowRefusal(kDirectoryRefusal, FullPath(entry));
   } else {
-    Start(NotepadCommandLine(tandor::shell::WindowsDirectory(), EditedFileArgument(ActivePanel().path, entry.name)));
+    Start(NotepadCommandLine(tandor::shell::WindowsDirectory(), EditedFileArgument(state.ActivePanel().path, entry.name)));
   }
 }
 
-void EditWithExternalEditor() {
-  if (ActivePanel().count == 0) return;
+void EditWithExternalEditor(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   const TextSetting editor = Read(keys::externalEditor);
-  const PanelEntry& entry = EntryUnderCursor(ActivePanel());
+  const PanelEntry& entry = EntryUnderCursor(state.ActivePanel());
   if (editor.missing || !NamesAnEditor(editor.value)) {
     ShowRefusal("Sie haben keinen externen Editor installiert.\r\rInstallieren Sie einen Editor oder verwenden Sie F4."_ansi,
                 "Fehler bei Ausführung"_ansi);
   } else if (IsDirectory(entry)) {
     ShowRefusal(kDirectoryRefusal, FullPath(entry));
   } else {
-    Start(ExternalEditorCommandLine(editor.value, EditedFileArgument(ActivePanel().path, entry.name)));
+    Start(ExternalEditorCommandLine(editor.value, EditedFileArgument(state.ActivePanel().path, entry.name)));
   }
 }
 
-void InstallExternalEditor() {
-  if (ActivePanel().count == 0) return;
+void InstallExternalEditor(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   if (!user::FindDialogTemplate("EXTEDITINSTBOX")) user::RegisterDialogTemplates(EditorDialogs());
-  EditorInstallDialog(EntryUnderCursor(ActivePanel())).Execute();
+  EditorInstallDialog(EntryUnderCursor(state.ActivePanel())).Execute();
   SyncScrollBar();
 }
 

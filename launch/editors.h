@@ -10,6 +10,8 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Larger files are refused for Notepad.
 inline constexpr std::int32_t kNotepadSizeLimit = 41000;
 
@@ -22,8 +24,8 @@ std::string ExternalEditorCommandLine(std::string_view editor, std::string_view 
 // none, which would otherwise start the edited file itself.
 bool NamesAnEditor(std::string_view editorValue);
 
-void EditWithNotepad();          // F4 and button 904
-void EditWithExternalEditor();   // Ctrl+F4
-void InstallExternalEditor();    // EXTEDITINSTBOX: the file under the bar becomes the editor
+void EditWithNotepad(ProgramState& state);          // F4 and button 904
+void EditWithExternalEditor(ProgramState& state);   // Ctrl+F4
+void InstallExternalEditor(ProgramState& state);    // EXTEDITINSTBOX: the file under the bar becomes the editor
 
 }  // namespace wtndr

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "frame/build_variant.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/build_variant.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -42,7 +42,7 @@ constexpr std::size_t kMaxParameterLine = 249;
 constexpr std::size_t kMaxDirectCommand = 79;
 constexpr int kTextOk = 1;
 
-Side ActiveSide() { return leftActive ? Side::Left : Side::Right; }
+Side ActiveSide() { return Program().leftActive ? Side::Left : Side::Right; }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::string text;
@@ -58,7 +58,7 @@ void OpenHelp(std::string_view keyword) { shell::Help("wtndr.hlp", shell::kHelpK
 // What keeps a command from running; the panel stays as it was.
 void ShowExecutionFailure(std::string_view text, int dosError) {
   user::MessageBeep(kExclamationBeep);
-  user::MessageBox(mainWindow, Concat({text, "\r\rDOS-Fehler ", std::to_string(dosError), "."}),
+  user::MessageBox(Program().mainWindow, Concat({text, "\r\rDOS-Fehler ", std::to_string(dosError), "."}),
                    "Fehler bei Ausführung"_ansi, user::mb::kIconExclamation);
 }
 
@@ -75,7 +75,7 @@ bool MakePanelDriveCurrent() {
 framework::Window* DialogOwner() {
   static const bool registered = (user::RegisterDialogTemplates(LaunchDialogs()), true);
   (void)registered;
-  return framework::Window::FromHandle(mainWindow);
+  return framework::Window::FromHandle(Program().mainWindow);
 }
 
 // The parent is left when the drive's current directory has vanished: then C:\.
@@ -216,7 +216,7 @@ bool RemoveBatchFileLink() {
     return false;
   }
   user::MessageBeep(kExclamationBeep);
-  user::MessageBox(mainWindow,
+  user::MessageBox(Program().mainWindow,
                    Concat({"Die Datei ", kDosBatchFile,
                            " war ein Verweis auf eine andere Datei.\r\rDer Verweis ist entfernt, die Datei, auf die er "
                            "zeigte, bleibt unverändert."_ansi}),
@@ -277,31 +277,31 @@ void RunByAssociation(std::string_view extensionKey, std::string_view fullPath) 
   Start(AssociationCommand(value, fullPath));
 }
 
-void ExecuteCommand() {
-  if (ActivePanel().count == 0) return;
+void ExecuteCommand(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   ExecuteEntry();
   SyncScrollBar();
   user::SetCursor("zeiger");
 }
 
-void ParameterLineCommand() {
+void ParameterLineCommand(ProgramState&) {
   ParameterDialog dialog;
   if (dialog.Execute() == kTextOk) Start(dialog.Line());
 }
 
-void DosCommandLine() {
+void DosCommandLine(ProgramState&) {
   if (!MakePanelDriveCurrent()) return;
   if (const std::optional<std::string> command = AskDirectCommand("DOSDIREKTBOX", "DOS direkt"))
     RunThroughBatchFile(*command);
   SyncScrollBar();
 }
 
-void WindowsCommandLine() {
+void WindowsCommandLine(ProgramState&) {
   if (!MakePanelDriveCurrent()) return;
   if (const std::optional<std::string> command = AskDirectCommand("WINDIREKTBOX", "Windows direkt")) Start(*command);
   SyncScrollBar();
 }
 
-void StartCommandInterpreter() { Start("COMMAND.COM"); }
+void StartCommandInterpreter(ProgramState&) { Start("COMMAND.COM"); }
 
 }  // namespace wtndr

@@ -10,6 +10,8 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // The batch file a DOS command line runs through; left in place, the program's end
 // deletes it.
 inline constexpr std::string_view kDosBatchFile = "c:\\b-dummy.bat";
@@ -30,11 +32,11 @@ void RunByAssociation(std::string_view extensionKey, std::string_view fullPath);
 
 // Enter and the double-click on the bar: the entry under the bar of a panel that has
 // entries, then the scroll bar and the arrow cursor.
-void ExecuteCommand();
+void ExecuteCommand(ProgramState& state);
 
-void ParameterLineCommand();     // PARABOX
-void DosCommandLine();           // DOSDIREKTBOX
-void WindowsCommandLine();       // WINDIREKTBOX
-void StartCommandInterpreter();  // COMMAND.COM
+void ParameterLineCommand(ProgramState& state);     // PARABOX
+void DosCommandLine(ProgramState& state);           // DOSDIREKTBOX
+void WindowsCommandLine(ProgramState& state);       // WINDIREKTBOX
+void StartCommandInterpreter(ProgramState& state);  // COMMAND.COM
 
 }  // namespace wtndr

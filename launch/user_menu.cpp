@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/configuration.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
-#include "launch/user_menu_entries.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
+#include "core/user_menu_entries.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -34,7 +34,7 @@ constexpr int kProgramText = 236;
 constexpr int kNumberText = 237;
 constexpr std::string_view kRefusalCaption = "falscher Fehler";
 
-framework::Window* MainWindowObject() { return framework::Window::FromHandle(mainWindow); }
+framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
 
 void ShowRefusal(const framework::Window* dialog, std::string_view text) {
   user::MessageBeep(kStopBeep);
@@ -165,19 +165,19 @@ class MenuDialog : public framework::Dialog {
 
 }  // namespace
 
-void AddToUserMenu() {
-  if (ActivePanel().count == 0) return;
+void AddToUserMenu(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   RegisterDialogsOnFirstUse();
-  InstallDialog(EntryUnderCursor(ActivePanel())).Execute();
+  InstallDialog(EntryUnderCursor(state.ActivePanel())).Execute();
   SyncScrollBar();
 }
 
-void RemoveFromUserMenu() {
+void RemoveFromUserMenu(ProgramState&) {
   RegisterDialogsOnFirstUse();
   RemoveDialog().Execute();
 }
 
-void OpenUserMenu() {
+void OpenUserMenu(ProgramState&) {
   RegisterDialogsOnFirstUse();
   MenuDialog().Execute();
   user::SetCursor("zeiger");

@@ -5,9 +5,11 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // In a panel without entries there is nothing to add: the command does nothing.
-void AddToUserMenu();        // 406
-void RemoveFromUserMenu();   // 407
-void OpenUserMenu();         // 553
+void AddToUserMenu(ProgramState& state);        // 406
+void RemoveFromUserMenu(ProgramState& state);   // 407
+void OpenUserMenu(ProgramState& state);         // 553
 
 }  // namespace wtndr

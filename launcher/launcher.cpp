@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "launcher/user_menu_dialog.h"
 #include "platform/framework/application.h"
 #include "platform/framework/controls.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "launch/user_menu_entries.h"
+#include "core/user_menu_entries.h"
 #include "platform/framework/message_box.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"

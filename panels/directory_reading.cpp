@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 
 namespace wtndr {
@@ -85,7 +86,7 @@ void RewriteFileNames(PanelState& panel, int lo, int hi, Rewrite rewrite) {
 
 // string_view compares bytes as unsigned characters, a prefix before the longer name.
 bool Before(std::string_view a, std::string_view b) {
-  return sortAscending ? a < b : a > b;
+  return Program().sortAscending ? a < b : a > b;
 }
 
 void QuickSort(PanelState& panel, int lo, int hi) {
@@ -122,9 +123,9 @@ void MoveDirectoriesToFront(PanelState& panel, int lo, int hi) {
 
 void SortPanel(PanelState& panel, int lo, int hi) {
   if (lo >= hi) return;
-  if (sortByExtension) RewriteFileNames(panel, lo, hi, PutExtensionFirst);
+  if (Program().sortByExtension) RewriteFileNames(panel, lo, hi, PutExtensionFirst);
   QuickSort(panel, lo, hi);
-  if (sortByExtension) RewriteFileNames(panel, lo, hi, PutExtensionLast);
+  if (Program().sortByExtension) RewriteFileNames(panel, lo, hi, PutExtensionLast);
   MoveDirectoriesToFront(panel, lo, hi);
 }
 
@@ -135,7 +136,7 @@ void ReadPanelFromCurrentDirectory(int drive, Side side) {
   if (current.size() > 3) current += '\\';
   panel.path = current;
   ReadDirectory(panel);
-  setPanelScrollRange(panel.count);
+  Program().setPanelScrollRange(panel.count);
 }
 
 void ReadPanelFromPath(Side side) { ReadDirectory(Panel(side)); }

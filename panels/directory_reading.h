@@ -2,7 +2,7 @@
 // entry records (AllocateEntryRecords).
 #pragma once
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
 

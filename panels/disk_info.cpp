@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -25,7 +25,7 @@ std::string BytesText(std::int32_t bytes) { return GroupThousands(std::to_string
 class DiskInfoDialog : public framework::Dialog {
  public:
   explicit DiskInfoDialog(char drive)
-      : Dialog(framework::Window::FromHandle(mainWindow), "PLATTENBOX"),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "PLATTENBOX"),
         drive_(drive),
         letter_(this, 231),
         label_(this, 232),
@@ -96,9 +96,9 @@ std::string MediumText(int driveKind) {
   }
 }
 
-void ShowDiskInformation() {
+void ShowDiskInformation(ProgramState& state) {
   RegisterDriveDialogs();
-  const std::string& path = ActivePanel().path;
+  const std::string& path = state.ActivePanel().path;
   const char drive = path.empty() ? static_cast<char>('A' + dos::CurrentDrive()) : tandor::text::AnsiUpper(path.front());
   DiskInfoDialog(drive).Execute();
 }

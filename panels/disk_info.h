@@ -8,6 +8,8 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // The drive's volume label, its name and extension joined ("MYDISKLA.BEL" gives
 // "MYDISKLABEL"); empty when the drive has none or cannot be read.
 std::string ReadVolumeLabel(char driveLetter);
@@ -23,6 +25,6 @@ std::string UsageText(std::int32_t total, std::int32_t free);
 std::string MediumText(int driveKind);
 
 // Command 304: the box PLATTENBOX about the active panel's drive.
-void ShowDiskInformation();
+void ShowDiskInformation(ProgramState& state);
 
 }  // namespace wtndr

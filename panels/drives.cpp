@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -28,8 +28,8 @@ namespace user = tandor::user;
 
 constexpr int kStopBeep = 16;
 
-Side DialogSide() { return driveDialogForLeft ? Side::Left : Side::Right; }
-bool DialogPanelIsActive() { return driveDialogForLeft == leftActive; }
+Side DialogSide() { return Program().driveDialogForLeft ? Side::Left : Side::Right; }
+bool DialogPanelIsActive() { return Program().driveDialogForLeft == Program().leftActive; }
 
 // The select-drive service, checked by reading the current drive back; only the drive
 // changes, on it DOS's own current directory applies.
@@ -43,7 +43,7 @@ int SelectDrive(std::string_view letter) {
 
 class DriveDialog : public framework::Dialog {
  public:
-  DriveDialog() : Dialog(framework::Window::FromHandle(mainWindow), "LAUFWBOX"), drives_(this, 235) {
+  DriveDialog() : Dialog(framework::Window::FromHandle(Program().mainWindow), "LAUFWBOX"), drives_(this, 235) {
     Commands(this, {{998, &DriveDialog::Help}});
   }
 
@@ -78,7 +78,7 @@ class DriveDialog : public framework::Dialog {
 
  private:
   void Help() {
-    tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, driveDialogForLeft ? "Linker Baum" : "Rechter Baum");
+    tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, Program().driveDialogForLeft ? "Linker Baum" : "Rechter Baum");
   }
 
   void TellError(std::string_view text) {
@@ -92,7 +92,7 @@ class DriveDialog : public framework::Dialog {
 
 void ChooseDrive(bool forLeft) {
   RegisterDriveDialogs();
-  driveDialogForLeft = forLeft;
+  Program().driveDialogForLeft = forLeft;
   DriveDialog dialog;
   dialog.Execute();
   if (!dialog.KeepPanel()) ReadPanelFromCurrentDirectory(0, DialogSide());
@@ -115,7 +115,7 @@ std::string ListedDrives() {
   return letters;
 }
 
-void ChooseLeftDrive() { ChooseDrive(true); }
-void ChooseRightDrive() { ChooseDrive(false); }
+void ChooseLeftDrive(ProgramState&) { ChooseDrive(true); }
+void ChooseRightDrive(ProgramState&) { ChooseDrive(false); }
 
 }  // namespace wtndr

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/navigation.h"
 #include "panels/panel_display.h"
 #include "platform/framework/controls.h"
@@ -27,7 +27,7 @@ constexpr std::uint16_t kDirectoryBit = 0x10;
 constexpr int kErrorBeep = 16;
 constexpr std::size_t kMaxPatternLength = 254;
 
-Side ActiveSide() { return leftActive ? Side::Left : Side::Right; }
+Side ActiveSide() { return Program().leftActive ? Side::Left : Side::Right; }
 
 // An 8.3 name split at its dot; a name without one has an empty extension.
 std::string_view NamePart(std::string_view name) { return name.substr(0, name.find('.')); }
@@ -50,8 +50,8 @@ void SetMatching(PanelState& panel, PatternAction action, Matches matches) {
 
 // "»" written over the mark's place: in the panel colour it shows, in white it erases.
 void DrawMarkSign(Side side, int row, bool show) {
-  gdi::DeviceContext dc = user::GetClientContext(mainWindow);
-  dc.SetTextColor(show ? textColour : gdi::colors::kWhite);
+  gdi::DeviceContext dc = user::GetClientContext(Program().mainWindow);
+  dc.SetTextColor(show ? Program().textColour : gdi::colors::kWhite);
   dc.SetBackColor(gdi::colors::kWhite);
   dc.SetBackgroundMode(gdi::BackgroundMode::Opaque);
   dc.SetTextAlign(gdi::TextAlign::Left);
@@ -72,16 +72,16 @@ void ToggleEntryUnderBar() {
 
 // The Down key's movement without its scroll-bar update.
 void MoveBarDownKeepingScrollBar() {
-  const int position = user::GetScrollPos(scrollBar);
-  LineDown();
-  user::SetScrollPos(scrollBar, position);
+  const int position = user::GetScrollPos(Program().scrollBar);
+  LineDown(Program());
+  user::SetScrollPos(Program().scrollBar, position);
 }
 
 // PLUSBOX and MINUSBOX: pattern field 39, "&Dateien" 38, "&Verzeichnisse" 37.
 class PatternDialog : public framework::Dialog {
  public:
   PatternDialog(const char* resource, PatternAction action, const char* helpKeyword)
-      : Dialog(framework::Window::FromHandle(mainWindow), resource),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), resource),
         pattern_(this, 39),
         files_(this, 38),
         directories_(this, 37),
@@ -92,15 +92,15 @@ class PatternDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    pattern_.SetText(searchMask);
-    files_.SetCheck(markFiles ? 1 : 0);
-    directories_.SetCheck(markDirectories ? 1 : 0);
+    pattern_.SetText(Program().searchMask);
+    files_.SetCheck(Program().markFiles ? 1 : 0);
+    directories_.SetCheck(Program().markDirectories ? 1 : 0);
   }
 
   void Ok() override {
-    markFiles = files_.GetCheck() != 0;
-    markDirectories = directories_.GetCheck() != 0;
-    if (!markFiles && !markDirectories) {
+    Program().markFiles = files_.GetCheck() != 0;
+    Program().markDirectories = directories_.GetCheck() != 0;
+    if (!Program().markFiles && !Program().markDirectories) {
       user::MessageBeep(kErrorBeep);
       framework::MessageBox(user::GetActiveWindow(),
                             "Sie müssen wenigstens Dateien oder Verzeichnisse markieren. Sie haben keines von "
@@ -109,8 +109,8 @@ class PatternDialog : public framework::Dialog {
       files_.SetCheck(1);
       return;
     }
-    searchMask = pattern_.Text().substr(0, kMaxPatternLength);
-    if (ApplyMarkPattern(ActivePanel(), searchMask, action_)) {
+    Program().searchMask = pattern_.Text().substr(0, kMaxPatternLength);
+    if (ApplyMarkPattern(ActivePanel(), Program().searchMask, action_)) {
       EndDialog(1);
       return;
     }
@@ -141,7 +141,7 @@ void RunPatternDialog(const char* resource, PatternAction action, const char* he
 
 bool KindSelected(std::string_view name, std::uint16_t attributes) {
   if (name == "..") return false;
-  return (attributes & kDirectoryBit) ? markDirectories : markFiles;
+  return (attributes & kDirectoryBit) ? Program().markDirectories : Program().markFiles;
 }
 
 bool ApplyMarkPattern(PanelState& panel, std::string_view pattern, PatternAction action) {
@@ -161,18 +161,18 @@ bool ApplyMarkPattern(PanelState& panel, std::string_view pattern, PatternAction
   return false;
 }
 
-void ToggleMarkAndMoveDown() {
-  if (ActivePanel().count == 0) return;
+void ToggleMarkAndMoveDown(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   ToggleEntryUnderBar();
   MoveBarDownKeepingScrollBar();
 }
 
-void ToggleMarkInPlace() {
-  if (ActivePanel().count == 0) return;
+void ToggleMarkInPlace(ProgramState& state) {
+  if (state.ActivePanel().count == 0) return;
   ToggleEntryUnderBar();
 }
 
-void MarkByPattern() { RunPatternDialog("PLUSBOX", PatternAction::Mark, "markieren"); }
-void UnmarkByPattern() { RunPatternDialog("MINUSBOX", PatternAction::Unmark, "demarkieren"); }
+void MarkByPattern(ProgramState&) { RunPatternDialog("PLUSBOX", PatternAction::Mark, "markieren"); }
+void UnmarkByPattern(ProgramState&) { RunPatternDialog("MINUSBOX", PatternAction::Unmark, "demarkieren"); }
 
 }  // namespace wtndr

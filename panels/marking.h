@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
+
+struct ProgramState;
 
 // The mark a pattern gives an entry: never for "..", else the dialogs' kind flag.
 bool KindSelected(std::string_view name, std::uint16_t attributes);
@@ -24,12 +26,12 @@ bool ApplyMarkPattern(PanelState& panel, std::string_view pattern, PatternAction
 
 // Space and Insert: toggles the entry under the bar, then the bar moves down a line
 // (".." is only passed over). The scroll bar is left as it is.
-void ToggleMarkAndMoveDown();
+void ToggleMarkAndMoveDown(ProgramState& state);
 // The right mouse button, after the press put the bar there: toggles it, the bar stays.
-void ToggleMarkInPlace();
+void ToggleMarkInPlace(ProgramState& state);
 
 // The pattern dialogs; afterwards the active panel is repainted with its marks.
-void MarkByPattern();
-void UnmarkByPattern();
+void MarkByPattern(ProgramState& state);
+void UnmarkByPattern(ProgramState& state);
 
 }  // namespace wtndr

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
@@ -20,13 +20,7 @@ namespace user = tandor::user;
 
 constexpr int kInformationBeep = 0x40;
 
-struct Press {
-  int row = 0;
-  bool left = true;
-};
-Press lastPress;
-
-Side ActiveSide() { return leftActive ? Side::Left : Side::Right; }
+Side ActiveSide() { return Program().leftActive ? Side::Left : Side::Right; }
 
 // One line further (direction 1) or back (-1) when the bar is on the page's last or
 // first row: the rows move by pixels and only the new row is drawn.
@@ -56,8 +50,8 @@ void ShowFirstPage(PanelState& panel) {
 void MoveThumb(int p) {
   PanelState& panel = ActivePanel();
   p = std::clamp(p, 1, std::max<int>(1, panel.count));  // a position past the list is its end
-  const int q = user::GetScrollPos(scrollBar);
-  user::SetScrollPos(scrollBar, p);
+  const int q = user::GetScrollPos(Program().scrollBar);
+  user::SetScrollPos(Program().scrollBar, p);
   if (p == q) return;
   if (p > q && p <= kPanelRows) {
     if (panel.top != 1) {
@@ -73,7 +67,7 @@ void MoveThumb(int p) {
     panel.cursorRow = kPanelRows;
     RefreshPanels(false);
   } else if (p == 1) {
-    FirstEntry();
+    FirstEntry(Program());
   } else {
     panel.top = static_cast<std::int16_t>(std::min(p, std::max(1, panel.count - 19)));
     panel.cursorRow = static_cast<std::int16_t>(p - panel.top + 1);
@@ -90,8 +84,8 @@ int ChangeToPanelDirectory(const std::string& path) {
   return tandor::dos::ChangeDirectory(directory);
 }
 
-void LineDown() {
-  PanelState& panel = ActivePanel();
+void LineDown(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.count == 0) return;
   if (panel.bottom == panel.count && (panel.cursorRow == kPanelRows || panel.cursorRow == panel.count))
     return;
@@ -104,8 +98,8 @@ void LineDown() {
   SyncScrollBar();
 }
 
-void LineUp() {
-  PanelState& panel = ActivePanel();
+void LineUp(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.count == 0) return;
   if (panel.cursorRow == 1 && panel.top == 1) return;
   if (panel.cursorRow > 1) {
@@ -117,8 +111,8 @@ void LineUp() {
   SyncScrollBar();
 }
 
-void PageDown() {
-  PanelState& panel = ActivePanel();
+void PageDown(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.cursorRow < kPanelRows && panel.cursorRow < panel.bottom) {
     panel.cursorRow = std::min<std::int16_t>(panel.bottom, kPanelRows);
   } else if (panel.cursorRow == kPanelRows && panel.bottom < panel.count) {
@@ -132,8 +126,8 @@ void PageDown() {
   SyncScrollBar();
 }
 
-void PageUp() {
-  PanelState& panel = ActivePanel();
+void PageUp(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.top > 0 && panel.cursorRow >= 2) {
     panel.cursorRow = 1;
   } else if (panel.cursorRow == 1 && panel.top >= 2) {
@@ -147,8 +141,8 @@ void PageUp() {
   SyncScrollBar();
 }
 
-void FirstEntry() {
-  PanelState& panel = ActivePanel();
+void FirstEntry(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.top != 1) {
     ShowFirstPage(panel);
     panel.cursorRow = 1;
@@ -162,8 +156,8 @@ void FirstEntry() {
   SyncScrollBar();
 }
 
-void LastEntry() {
-  PanelState& panel = ActivePanel();
+void LastEntry(ProgramState& state) {
+  PanelState& panel = state.ActivePanel();
   if (panel.count == 0) return;
   if (panel.bottom == panel.count) {
     panel.cursorRow = std::min<std::int16_t>(panel.count, kPanelRows);
@@ -179,11 +173,11 @@ void LastEntry() {
   SyncScrollBar();
 }
 
-void SwitchPanel() {
-  const Side other = leftActive ? Side::Right : Side::Left;
+void SwitchPanel(ProgramState& state) {
+  const Side other = state.leftActive ? Side::Right : Side::Left;
   InvertBar(Side::Left);
   InvertBar(Side::Right);
-  if (const int error = ChangeToPanelDirectory(Panel(other).path); error != tandor::dos::kOk) {
+  if (const int error = ChangeToPanelDirectory(state.Panel(other).path); error != tandor::dos::kOk) {
     ShowWarning(
         "Fehler bei Ausführung, des TAB-Befehls.\r\rIm Multi-Tasking-Betrieb ist es möglich, daß "
         "ein Verzeichnis nicht mehr existiert. Daher wird in das Standard-Verzeichnis verzweigt."_ansi,
@@ -191,39 +185,41 @@ void SwitchPanel() {
     if (const int fallback = tandor::dos::ChangeDirectory("C:\\"); fallback != tandor::dos::kOk)
       StopWithDosError(fallback);
     ReadPanelFromCurrentDirectory(0, other);
-    user::InvalidateRect(mainWindow, nullptr, false);
+    user::InvalidateRect(state.mainWindow, nullptr, false);
   }
-  const PanelState& panel = Panel(other);
-  user::SetScrollRange(scrollBar, 1, panel.count);
-  user::SetScrollPos(scrollBar, panel.top + panel.cursorRow - 1);
-  leftActive = !leftActive;
+  const PanelState& panel = state.Panel(other);
+  user::SetScrollRange(state.scrollBar, 1, panel.count);
+  user::SetScrollPos(state.scrollBar, panel.top + panel.cursorRow - 1);
+  state.leftActive = !state.leftActive;
   MoveCursorBar();
 }
 
 bool PressEntry(tandor::gdi::Point client) {
   SyncScrollBar();
-  const bool narrow = layoutWidth <= 640;
-  lastPress.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
-  lastPress.left = client.x <= (narrow ? 320 : 400);
-  PanelState& pressed = Panel(lastPress.left ? Side::Left : Side::Right);
-  if (lastPress.row < 1 || lastPress.row > kPanelRows || lastPress.row > pressed.bottom) return false;
-  pressed.cursorRow = static_cast<std::int16_t>(lastPress.row);
-  if (lastPress.left == leftActive) MoveCursorBar();
-  else SwitchPanel();
+  PanelPress& press = Program().lastPress;
+  const bool narrow = Program().layoutWidth <= 640;
+  press.row = narrow ? (client.y - 27) / 15 : (client.y - 29) / 19;
+  press.left = client.x <= (narrow ? 320 : 400);
+  PanelState& pressed = Panel(press.left ? Side::Left : Side::Right);
+  if (press.row < 1 || press.row > kPanelRows || press.row > pressed.bottom) return false;
+  pressed.cursorRow = static_cast<std::int16_t>(press.row);
+  if (press.left == Program().leftActive) MoveCursorBar();
+  else SwitchPanel(Program());
   SyncScrollBar();
   return true;
 }
 
 bool DoubleClickOnCursor() {
-  return lastPress.left == leftActive && lastPress.row == ActivePanel().cursorRow;
+  const PanelPress& press = Program().lastPress;
+  return press.left == Program().leftActive && press.row == ActivePanel().cursorRow;
 }
 
 void ScrollPanel(int code, int position) {
   switch (code) {
-    case user::kScrollLineUp: LineUp(); break;
-    case user::kScrollLineDown: LineDown(); break;
-    case user::kScrollPageUp: PageUp(); break;
-    case user::kScrollPageDown: PageDown(); break;
+    case user::kScrollLineUp: LineUp(Program()); break;
+    case user::kScrollLineDown: LineDown(Program()); break;
+    case user::kScrollPageUp: PageUp(Program()); break;
+    case user::kScrollPageDown: PageDown(Program()); break;
     case user::kScrollThumbPosition:
       MoveThumb(position);
       SyncScrollBar();

@@ -8,18 +8,20 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 // Makes a panel's directory the DOS current one (a path longer than a root without its
 // final "\"); answers the DOS error.
 int ChangeToPanelDirectory(const std::string& panelPath);
 
-void LineDown();
-void LineUp();
-void PageDown();
-void PageUp();
-void FirstEntry();
-void LastEntry();
+void LineDown(ProgramState& state);
+void LineUp(ProgramState& state);
+void PageDown(ProgramState& state);
+void PageUp(ProgramState& state);
+void FirstEntry(ProgramState& state);
+void LastEntry(ProgramState& state);
 // Activates the other panel; a vanished directory sends it to C:\ with a warning.
-void SwitchPanel();
+void SwitchPanel(ProgramState& state);
 
 // A left or right press in the client area: the pressed entry gets the cursor (on the
 // inactive side the panel is switched first). False when the press hit no entry.

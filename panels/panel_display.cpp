@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"
@@ -23,23 +23,20 @@ constexpr std::uint16_t kDirectoryOnly = 0x10;
 constexpr gdi::Color kShadow = gdi::Rgb(136, 136, 136);
 constexpr gdi::Color kLight = gdi::Rgb(238, 255, 238);
 
-gdi::Rect leftListRect;
-gdi::Rect rightListRect;
-
-bool WideLayout() { return layoutWidth == 800; }
+bool WideLayout() { return Program().layoutWidth == 800; }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The context every routine draws with: the panels' colour on opaque white.
 void Prepare(gdi::DeviceContext& dc) {
-  dc.SetTextColor(textColour);
+  dc.SetTextColor(Program().textColour);
   dc.SetBackColor(gdi::colors::kWhite);
   dc.SetBackgroundMode(gdi::BackgroundMode::Opaque);
   dc.SetTextAlign(gdi::TextAlign::Left);
 }
 
 gdi::DeviceContext PanelContext() {
-  gdi::DeviceContext dc = user::GetClientContext(mainWindow);
+  gdi::DeviceContext dc = user::GetClientContext(Program().mainWindow);
   Prepare(dc);
   return dc;
 }
@@ -99,7 +96,7 @@ void DrawFooterAndHeader(gdi::DeviceContext& dc, Side side, bool fullWidthCleari
   const int x0 = PanelLeft(side);
   const std::string clearing = Blanks(fullWidthClearing && WideLayout() ? 87 : 67);
   const int footerX = x0 + PanelHalf() - 30;
-  const int footerY = layoutHeight - RowHeight() - 33;
+  const int footerY = Program().layoutHeight - RowHeight() - 33;
   TextAt(dc, footerX, footerY, clearing, gdi::TextAlign::Right);
   TextAt(dc, footerX, footerY, FooterText(panel), gdi::TextAlign::Right);
   const int headerY = 26 - RowHeight();
@@ -120,7 +117,7 @@ void InvertBarOn(gdi::DeviceContext& dc, Side side) {
 }
 
 void MoveCursorBarOn(gdi::DeviceContext& dc) {
-  const Side side = leftActive ? Side::Left : Side::Right;
+  const Side side = Program().leftActive ? Side::Left : Side::Right;
   PanelState& panel = Panel(side);
   InvertBarOn(dc, side);
   panel.barRow = panel.cursorRow;
@@ -159,7 +156,7 @@ void DrawSunkenLines(gdi::DeviceContext& dc, const gdi::Rect& box, bool listBox)
 
 void DrawFrame(gdi::DeviceContext& dc) {
   const int half = PanelHalf();
-  const int h = layoutHeight;
+  const int h = Program().layoutHeight;
   struct Box {
     gdi::Rect rect;
     bool list;
@@ -169,7 +166,7 @@ void DrawFrame(gdi::DeviceContext& dc) {
       {{20, 40, half - 20, h - 60}, true},
       {{20, h - 54, half - 20, h - 27}, false},
       {{half + 20, 5, 2 * half - 20, 32}, false},
-      {{half + 20, 40, layoutWidth - 20, h - 60}, true},
+      {{half + 20, 40, Program().layoutWidth - 20, h - 60}, true},
       {{half + 20, h - 54, 2 * half - 20, h - 27}, false},
   };
   for (const Box& box : boxes) DrawSunkenLines(dc, box.rect, box.list);
@@ -194,22 +191,22 @@ std::string HeaderPath(Side side, const std::string& path) {
   return path.substr(0, 2) + "\\..." + path.substr(path.size() - 27);
 }
 
-int PanelHalf() { return (layoutWidth + 1) / 2; }
-int RowHeight() { return layoutWidth <= 640 ? 15 : 19; }
+int PanelHalf() { return (Program().layoutWidth + 1) / 2; }
+int RowHeight() { return Program().layoutWidth <= 640 ? 15 : 19; }
 int LetterGap() { return WideLayout() ? 4 : 0; }
 int RowTop(int row) { return row * RowHeight() + 27; }
 int PanelLeft(Side side) { return side == Side::Left ? 0 : PanelHalf(); }
 
 void SetPanelListRectangles() {
-  const int half = layoutWidth / 2;
-  leftListRect = {21, 41, half - 21, layoutHeight - 22};
-  rightListRect = {half + 21, 41, layoutWidth - 21, layoutHeight - 22};
+  const int half = Program().layoutWidth / 2;
+  Program().leftListRect = {21, 41, half - 21, Program().layoutHeight - 22};
+  Program().rightListRect = {half + 21, 41, Program().layoutWidth - 21, Program().layoutHeight - 22};
 }
 
 void RefreshPanels(bool rescan) {
   gdi::DeviceContext dc = PanelContext();
-  const Side active = leftActive ? Side::Left : Side::Right;
-  if (leftPanel.path != rightPanel.path || !rescan) {
+  const Side active = Program().leftActive ? Side::Left : Side::Right;
+  if (Program().leftPanel.path != Program().rightPanel.path || !rescan) {
     if (rescan) ReadPanelFromCurrentDirectory(0, active);
     RedrawWithBar(dc, active);
     return;
@@ -218,7 +215,7 @@ void RefreshPanels(bool rescan) {
   ReadPanelFromCurrentDirectory(0, Side::Right);
   RedrawWithBar(dc, Side::Left);
   RedrawWithBar(dc, Side::Right);
-  InvertBarOn(dc, leftActive ? Side::Right : Side::Left);
+  InvertBarOn(dc, Program().leftActive ? Side::Right : Side::Left);
 }
 
 void RedrawPanels() {
@@ -233,8 +230,8 @@ void RedrawPanels() {
 
 void SyncScrollBar() {
   const PanelState& panel = ActivePanel();
-  user::SetScrollRange(scrollBar, 1, panel.count);
-  user::SetScrollPos(scrollBar, panel.top + panel.cursorRow - 1);
+  user::SetScrollRange(Program().scrollBar, 1, panel.count);
+  user::SetScrollPos(Program().scrollBar, panel.top + panel.cursorRow - 1);
 }
 
 void MoveCursorBar() {
@@ -268,7 +265,7 @@ void ScrollPanelRows(Side side, int direction) {
   gdi::DeviceContext dc = PanelContext();
   const int x0 = PanelLeft(side);
   const int right = x0 + PanelHalf() - 21;
-  const int h = layoutHeight;
+  const int h = Program().layoutHeight;
   const int rowHeight = RowHeight();
   if (direction > 0) {  // the entries move up
     const int c = WideLayout() ? 3 : 0;
@@ -283,10 +280,10 @@ void ScrollPanelRows(Side side, int direction) {
 
 void PaintPanels(gdi::DeviceContext& dc) {
   Prepare(dc);
-  leftPanel.barRow = 0;
-  rightPanel.barRow = 0;
+  Program().leftPanel.barRow = 0;
+  Program().rightPanel.barRow = 0;
   DrawFrame(dc);
-  if (leftPanel.count < 0) return;  // start-up has not read the panels yet
+  if (Program().leftPanel.count < 0) return;  // start-up has not read the panels yet
   Prepare(dc);
   DrawPanelOn(dc, Side::Right, true);
   DrawPanelOn(dc, Side::Left, true);
@@ -295,7 +292,8 @@ void PaintPanels(gdi::DeviceContext& dc) {
 }
 
 void InvalidatePanel(Side side) {
-  user::InvalidateRect(mainWindow, side == Side::Left ? &leftListRect : &rightListRect, false);
+  const ProgramState& state = Program();
+  user::InvalidateRect(state.mainWindow, side == Side::Left ? &state.leftListRect : &state.rightListRect, false);
 }
 
 }  // namespace wtndr

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 #include "platform/gdi/device_context.h"
 
 namespace wtndr {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/program_state.h"
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "platform/automation/transcript.h"
 
 namespace wtndr {
@@ -24,7 +24,7 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 void DumpPanel(Side side) {
   const PanelState& panel = Panel(side);
   const std::string name = side == Side::Left ? "left" : "right";
-  const bool active = leftActive == (side == Side::Left);
+  const bool active = Program().leftActive == (side == Side::Left);
   Record("panel " + name + (active ? " active" : "") + " path=" + Quote(panel.path) +
          " count=" + std::to_string(panel.count) + " top=" + std::to_string(panel.top) +
          " bottom=" + std::to_string(panel.bottom) + " cursor=" + std::to_string(panel.cursorRow) +
@@ -41,9 +41,9 @@ void DumpPanel(Side side) {
 void DumpPanels() {
   DumpPanel(Side::Left);
   DumpPanel(Side::Right);
-  Record("state sortByExtension=" + Flag(sortByExtension) + " sortAscending=" + Flag(sortAscending) +
-         " confirmCommands=" + Flag(confirmCommands) + " searchMask=" + Quote(searchMask) +
-         " markFiles=" + Flag(markFiles) + " markDirectories=" + Flag(markDirectories));
+  Record("state sortByExtension=" + Flag(Program().sortByExtension) + " sortAscending=" + Flag(Program().sortAscending) +
+         " confirmCommands=" + Flag(Program().confirmCommands) + " searchMask=" + Quote(Program().searchMask) +
+         " markFiles=" + Flag(Program().markFiles) + " markDirectories=" + Flag(Program().markDirectories));
 }
 
 }  // namespace wtndr

@@ -1,11 +1,11 @@
 #include "panels/volume_label.h"
 
-#include "fileops/beeped_box.h"
-#include "frame/configuration.h"
-#include "frame/messages.h"
-#include "frame/program_state.h"
+#include "boxes/beeped_box.h"
+#include "core/configuration.h"
+#include "core/messages.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/disk_info.h"
-#include "panels/panel_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
@@ -37,7 +37,7 @@ void SelectDrive(char drive) { dos::SetCurrentDrive(drive - 'A'); }
 class LabelDialog : public framework::Dialog {
  public:
   explicit LabelDialog(char drive)
-      : Dialog(framework::Window::FromHandle(mainWindow), "LABELBOX"), drive_(drive), name_(this, 256) {
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "LABELBOX"), drive_(drive), name_(this, 256) {
     Commands(this, {{998, &LabelDialog::Help}});
   }
 
@@ -75,7 +75,7 @@ class LabelDialog : public framework::Dialog {
 class FormatDialog : public framework::Dialog {
  public:
   explicit FormatDialog(char drive)
-      : Dialog(framework::Window::FromHandle(mainWindow), "FORMATIERBOX"),
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "FORMATIERBOX"),
         drive_(drive),
         highDensity_(this, 201) {
     Commands(this, {{998, &FormatDialog::Help}});
@@ -85,7 +85,7 @@ class FormatDialog : public framework::Dialog {
   void SetupWindow() override { highDensity_.SetCheck(1); }
 
   void Ok() override {
-    if (confirmCommands &&
+    if (Program().confirmCommands &&
         BeepedBox(this,
                   "Sie wissen, daß Sie alle vorhandenen Daten auf der Diskette zerstören.\r"
                   "Möchten Sie das Formatieren starten ?"_ansi,
@@ -121,12 +121,12 @@ std::string LabelRefusal(std::string_view typed) {
   return "";
 }
 
-void VolumeLabelCommand() {
+void VolumeLabelCommand(ProgramState&) {
   RegisterLabelDialogs();
   LabelDialog(ActiveDrive()).Execute();
 }
 
-void FormatDriveA() { ShowFormatDialog('A'); }
-void FormatDriveB() { ShowFormatDialog('B'); }
+void FormatDriveA(ProgramState&) { ShowFormatDialog('A'); }
+void FormatDriveB(ProgramState&) { ShowFormatDialog('B'); }
 
 }  // namespace wtndr

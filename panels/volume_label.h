@@ -7,6 +7,8 @@
 
 namespace wtndr {
 
+struct ProgramState;
+
 inline constexpr std::size_t kLabelLimit = 11;
 // What the dialog reads of its edit control: enough to tell a name that is too long.
 inline constexpr std::size_t kLabelReadLimit = 14;
@@ -19,9 +21,9 @@ std::string LabelUtilityCommandLine(std::string_view module, std::string_view la
 std::string LabelRefusal(std::string_view typed);
 
 // Command 303: the dialog LABELBOX for the active panel's drive.
-void VolumeLabelCommand();
+void VolumeLabelCommand(ProgramState& state);
 // Commands 301 and 302: the dialog FORMATIERBOX for drive A or B.
-void FormatDriveA();
-void FormatDriveB();
+void FormatDriveA(ProgramState& state);
+void FormatDriveB(ProgramState& state);
 
 }  // namespace wtndr

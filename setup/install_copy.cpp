@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/message_box.h"
 #include "platform/text/text.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
-#include "frame/configuration.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
+#include "core/configuration.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/framework/controls.h"
@@ -259,7 +259,8 @@ int RunInstaller() {
   }
   RegisterSetupPictures();
   RegisterSetupDialogs();
-  wtndr::SetUpProgress(wtndr::ProgressVariant::WithoutSound);
+  wtndr::ProgressState progress;
+  wtndr::SetUpProgress(wtndr::ProgressVariant::WithoutSound, progress);
   InstallerApplication application;
   return application.Run();
 }

@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
         dos::ChangeDirectory("C:\\WORK");
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-        wtndr::leftActive = true;
+        wtndr::Program().leftActive = true;
       },
       [move] {
         MarkTree();
-        move ? wtndr::MoveCommand() : wtndr::DeleteCommand();
+        move ? wtndr::MoveCommand(wtndr::Program()) : wtndr::DeleteCommand(wtndr::Program());
       },
       SwapSubdirectoryForLink};
-  return cancel_at_step::Run(argc, argv, std::move(operation), [] { wtndr::confirmCommands = false; });
+  return cancel_at_step::Run(argc, argv, std::move(operation), [] { wtndr::Program().confirmCommands = false; });
 }

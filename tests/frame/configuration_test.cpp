@@ -1,4 +1,4 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/profile/profile.h"
 #include "tests/panels/test_machine.h"
@@ -106,12 +107,12 @@ TEST(StoredPanelPath, FloppyDrivesBecomeCAndDirectoriesLoseTheirBackslash) {
 
 TEST_F(ConfigurationTest, SaveSessionWritesInOrderThenQuitsHelp) {
   WriteIni("[eigenart]\r\nmodule=C:\\WTNDR\\wtndrMO\r\n");
-  leftPanel.path = "A:\\DATEN\\";
-  rightPanel.path = "D:\\TEXTE\\";
-  leftActive = false;
-  sortByExtension = true;
-  sortAscending = false;
-  textColour = 0xFFFFFFFF;  // written as a signed number
+  Program().leftPanel.path = "A:\\DATEN\\";
+  Program().rightPanel.path = "D:\\TEXTE\\";
+  Program().leftActive = false;
+  Program().sortByExtension = true;
+  Program().sortAscending = false;
+  Program().textColour = 0xFFFFFFFF;  // written as a signed number
 
   std::vector<std::string> events;
   profile::SetWriteObserver([&](std::string_view file, std::string_view section,
@@ -119,18 +120,18 @@ TEST_F(ConfigurationTest, SaveSessionWritesInOrderThenQuitsHelp) {
     events.push_back(std::string(file) + " " + std::string(section) + " " + std::string(key) +
                      "=" + std::string(value.value_or("<none>")));
   });
-  quitHelp = [&] { events.push_back("help quit"); };
-  SaveSession();
+  Program().quitHelp = [&] { events.push_back("help quit"); };
+  SaveSession(Program());
   profile::SetWriteObserver(nullptr);
-  quitHelp = nullptr;
+  Program().quitHelp = nullptr;
 
   EXPECT_EQ(events, (std::vector<std::string>{
                         "wtndr.INI boot lipfad=C:\\", "wtndr.INI boot repfad=D:\\TEXTE",
                         "wtndr.INI boot wobaum=false", "wtndr.INI boot sortierung=true",
                         "wtndr.INI boot hochrunter=false", "wtndr.INI eigenart sfarbe=-1",
                         "help quit"}));
-  EXPECT_EQ(leftPanel.path, "A:\\DATEN\\");
-  EXPECT_EQ(rightPanel.path, "D:\\TEXTE\\");
+  EXPECT_EQ(Program().leftPanel.path, "A:\\DATEN\\");
+  EXPECT_EQ(Program().rightPanel.path, "D:\\TEXTE\\");
   EXPECT_EQ(ReadPanelPath(Side::Right).value, "D:\\TEXTE");
   EXPECT_EQ(Read(keys::moduleAtStartup).value, "C:\\WTNDR\\wtndrMO");  // other lines kept
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "tests/panels/test_machine.h"
 
@@ -25,12 +26,12 @@ class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AllocateEntryRecords();
-    sortByExtension = true;
-    sortAscending = true;
-    setPanelScrollRange = [this](int count) { scrollRanges.push_back(count); };
+    Program().sortByExtension = true;
+    Program().sortAscending = true;
+    Program().setPanelScrollRange = [this](int count) { scrollRanges.push_back(count); };
   }
   void TearDown() override {
-    setPanelScrollRange = [](int) {};
+    Program().setPanelScrollRange = [](int) {};
     ReleaseEntryRecords();
   }
   std::vector<int> scrollRanges;
@@ -59,13 +60,13 @@ class SortPanelTest : public PanelTest, public ::testing::WithParamInterface<Sor
 
 TEST_P(SortPanelTest, OrdersDirectoriesFirstThenFilesAndKeepsRecordsWhole) {
   const SortCase& c = GetParam();
-  sortByExtension = c.byExtension;
-  sortAscending = c.ascending;
-  const std::set<PanelEntry*> records(leftPanel.entries.begin() + 1,
-                                      leftPanel.entries.begin() + 1 + c.input.size());
-  leftPanel.count = static_cast<std::int16_t>(c.input.size());
+  Program().sortByExtension = c.byExtension;
+  Program().sortAscending = c.ascending;
+  const std::set<PanelEntry*> records(Program().leftPanel.entries.begin() + 1,
+                                      Program().leftPanel.entries.begin() + 1 + c.input.size());
+  Program().leftPanel.count = static_cast<std::int16_t>(c.input.size());
   for (std::size_t i = 0; i < c.input.size(); ++i) {
-    PanelEntry& e = *leftPanel.entries[i + 1];
+    PanelEntry& e = *Program().leftPanel.entries[i + 1];
     e.name = c.input[i].name;
     e.nameLength = static_cast<std::uint16_t>(e.name.size());
     e.attributes = c.input[i].directory ? dos::kDirectory : dos::kArchive;
@@ -73,14 +74,14 @@ TEST_P(SortPanelTest, OrdersDirectoriesFirstThenFilesAndKeepsRecordsWhole) {
     e.marked = i % 2;
   }
 
-  SortPanel(leftPanel, 1, leftPanel.count);
+  SortPanel(Program().leftPanel, 1, Program().leftPanel.count);
 
-  EXPECT_EQ(Names(leftPanel), c.expected);
-  EXPECT_EQ(std::set<PanelEntry*>(leftPanel.entries.begin() + 1,
-                                  leftPanel.entries.begin() + 1 + c.input.size()),
+  EXPECT_EQ(Names(Program().leftPanel), c.expected);
+  EXPECT_EQ(std::set<PanelEntry*>(Program().leftPanel.entries.begin() + 1,
+                                  Program().leftPanel.entries.begin() + 1 + c.input.size()),
             records);
-  for (int i = 1; i <= leftPanel.count; ++i) {
-    const PanelEntry& e = *leftPanel.entries[i];
+  for (int i = 1; i <= Program().leftPanel.count; ++i) {
+    const PanelEntry& e = *Program().leftPanel.entries[i];
     std::size_t from = 0;
     while (c.input[from].name != e.name) ++from;
     EXPECT_EQ(e.size, static_cast<std::int32_t>(e.name.size() * 100 + from)) << e.name;
@@ -129,16 +130,16 @@ TEST_F(ReadPanelTest, RootListsNoParentAndSubdirectoryListsItAsDirectory) {
 
   ASSERT_EQ(dos::ChangeDirectory("C:\\"), dos::kOk);
   ReadPanelFromCurrentDirectory(0, Side::Left);
-  EXPECT_EQ(leftPanel.path, "C:\\");
-  EXPECT_EQ(Names(leftPanel), (std::vector<std::string>{"SUB", "WINDOWS", "BOOT.INI"}));
+  EXPECT_EQ(Program().leftPanel.path, "C:\\");
+  EXPECT_EQ(Names(Program().leftPanel), (std::vector<std::string>{"SUB", "WINDOWS", "BOOT.INI"}));
 
   ASSERT_EQ(dos::ChangeDirectory("C:\\SUB"), dos::kOk);
   ReadPanelFromCurrentDirectory(0, Side::Right);
-  EXPECT_EQ(rightPanel.path, "C:\\SUB\\");
-  ASSERT_EQ(Names(rightPanel), (std::vector<std::string>{"..", "A.TXT"}));
-  EXPECT_NE(rightPanel.entries[1]->attributes & dos::kDirectory, 0);
-  EXPECT_EQ(rightPanel.entries[2]->size, 5);
-  EXPECT_EQ(rightPanel.totalBytes, 5);
+  EXPECT_EQ(Program().rightPanel.path, "C:\\SUB\\");
+  ASSERT_EQ(Names(Program().rightPanel), (std::vector<std::string>{"..", "A.TXT"}));
+  EXPECT_NE(Program().rightPanel.entries[1]->attributes & dos::kDirectory, 0);
+  EXPECT_EQ(Program().rightPanel.entries[2]->size, 5);
+  EXPECT_EQ(Program().rightPanel.totalBytes, 5);
   EXPECT_EQ(scrollRanges, (std::vector<int>{3, 2}));
 }
 
@@ -150,59 +151,59 @@ TEST_F(ReadPanelTest, HiddenAndSystemListedLabelAndVellocanNot) {
   ASSERT_EQ(dos::SetAttributes("C:\\HID.DAT", dos::kHidden | dos::kArchive), dos::kOk);
   ASSERT_EQ(dos::SetAttributes("C:\\SYS.DAT", dos::kSystem), dos::kOk);
 
-  leftPanel.path = "C:\\";
+  Program().leftPanel.path = "C:\\";
   ReadPanelFromPath(Side::Left);
-  EXPECT_EQ(Names(leftPanel), (std::vector<std::string>{"SUB", "WINDOWS", "HID.DAT", "SYS.DAT"}));
-  EXPECT_EQ(leftPanel.entries[3]->attributes, dos::kHidden | dos::kArchive);
-  EXPECT_EQ(leftPanel.entries[4]->attributes, dos::kSystem);
-  EXPECT_EQ(leftPanel.totalBytes, 30);
+  EXPECT_EQ(Names(Program().leftPanel), (std::vector<std::string>{"SUB", "WINDOWS", "HID.DAT", "SYS.DAT"}));
+  EXPECT_EQ(Program().leftPanel.entries[3]->attributes, dos::kHidden | dos::kArchive);
+  EXPECT_EQ(Program().leftPanel.entries[4]->attributes, dos::kSystem);
+  EXPECT_EQ(Program().leftPanel.totalBytes, 30);
 
-  leftPanel.path = "C:\\SUB\\";
+  Program().leftPanel.path = "C:\\SUB\\";
   ReadPanelFromPath(Side::Left);
-  EXPECT_EQ(Names(leftPanel), (std::vector<std::string>{".."}));
+  EXPECT_EQ(Names(Program().leftPanel), (std::vector<std::string>{".."}));
 }
 
 TEST_F(ReadPanelTest, EveryReadResetsViewAndMarks) {
   for (int i = 0; i < 30; ++i) machine.File('C', "F" + std::to_string(100 + i));
-  leftPanel.path = "C:\\";
+  Program().leftPanel.path = "C:\\";
   ReadPanelFromPath(Side::Left);
-  for (int i = 1; i <= leftPanel.count; ++i) leftPanel.entries[i]->marked = 1;
-  leftPanel.cursorRow = 7;
-  leftPanel.top = 5;
-  leftPanel.barRow = 7;
+  for (int i = 1; i <= Program().leftPanel.count; ++i) Program().leftPanel.entries[i]->marked = 1;
+  Program().leftPanel.cursorRow = 7;
+  Program().leftPanel.top = 5;
+  Program().leftPanel.barRow = 7;
 
   ReadPanelFromPath(Side::Left);
-  EXPECT_EQ(leftPanel.count, 31);
-  EXPECT_EQ(leftPanel.cursorRow, 1);
-  EXPECT_EQ(leftPanel.top, 1);
-  EXPECT_EQ(leftPanel.bottom, 20);
-  EXPECT_EQ(leftPanel.barRow, 0);
-  for (int i = 1; i <= leftPanel.count; ++i) EXPECT_EQ(leftPanel.entries[i]->marked, 0);
+  EXPECT_EQ(Program().leftPanel.count, 31);
+  EXPECT_EQ(Program().leftPanel.cursorRow, 1);
+  EXPECT_EQ(Program().leftPanel.top, 1);
+  EXPECT_EQ(Program().leftPanel.bottom, 20);
+  EXPECT_EQ(Program().leftPanel.barRow, 0);
+  for (int i = 1; i <= Program().leftPanel.count; ++i) EXPECT_EQ(Program().leftPanel.entries[i]->marked, 0);
 }
 
 TEST_F(ReadPanelTest, EmptyRootAndVanishedDirectoryGiveEmptyList) {
   ASSERT_EQ(dos::ChangeDirectory("D:\\"), dos::kOk);
   ReadPanelFromCurrentDirectory(0, Side::Left);
-  EXPECT_EQ(leftPanel.path, "D:\\");
-  EXPECT_EQ(leftPanel.count, 0);
-  EXPECT_EQ(leftPanel.bottom, 0);
-  EXPECT_EQ(leftPanel.top, 1);
-  EXPECT_EQ(leftPanel.cursorRow, 1);
-  EXPECT_EQ(leftPanel.totalBytes, 0);
+  EXPECT_EQ(Program().leftPanel.path, "D:\\");
+  EXPECT_EQ(Program().leftPanel.count, 0);
+  EXPECT_EQ(Program().leftPanel.bottom, 0);
+  EXPECT_EQ(Program().leftPanel.top, 1);
+  EXPECT_EQ(Program().leftPanel.cursorRow, 1);
+  EXPECT_EQ(Program().leftPanel.totalBytes, 0);
   EXPECT_EQ(scrollRanges, std::vector<int>{0});
 
-  rightPanel.path = "C:\\GONE\\";
+  Program().rightPanel.path = "C:\\GONE\\";
   ReadPanelFromPath(Side::Right);
-  EXPECT_EQ(rightPanel.count, 0);
-  EXPECT_EQ(rightPanel.totalBytes, 0);
+  EXPECT_EQ(Program().rightPanel.count, 0);
+  EXPECT_EQ(Program().rightPanel.totalBytes, 0);
 }
 
 TEST_F(ReadPanelTest, ReadFromPathLeavesCurrentDirectoryAndScrollBarAlone) {
   machine.Directory('C', "SUB");
   ASSERT_EQ(dos::ChangeDirectory("C:\\SUB"), dos::kOk);
-  rightPanel.path = "C:\\";
+  Program().rightPanel.path = "C:\\";
   ReadPanelFromPath(Side::Right);
-  EXPECT_EQ(rightPanel.count, 2);
+  EXPECT_EQ(Program().rightPanel.count, 2);
   std::string current;
   ASSERT_EQ(dos::GetCurrentDirectory(0, current), dos::kOk);
   EXPECT_EQ(current, "C:\\SUB");
@@ -212,24 +213,24 @@ TEST_F(ReadPanelTest, ReadFromPathLeavesCurrentDirectoryAndScrollBarAlone) {
 TEST_F(ReadPanelTest, MoreThanTheListHoldsKeepsTheFirstAndFlagsIncomplete) {
   machine.Directory('C', "BIG");
   for (int i = 0; i < kMaxPanelEntries + 5; ++i) machine.File('C', "BIG/F" + std::to_string(10000 + i), 3);
-  leftPanel.path = "C:\\BIG\\";
+  Program().leftPanel.path = "C:\\BIG\\";
   ReadPanelFromPath(Side::Left);
-  EXPECT_EQ(leftPanel.count, kMaxPanelEntries);  // ".." plus 1023 files
-  EXPECT_TRUE(leftPanel.incomplete);
-  EXPECT_EQ(leftPanel.totalBytes, 3 * (kMaxPanelEntries - 1));
-  EXPECT_EQ(leftPanel.entries[1]->name, "..");
+  EXPECT_EQ(Program().leftPanel.count, kMaxPanelEntries);  // ".." plus 1023 files
+  EXPECT_TRUE(Program().leftPanel.incomplete);
+  EXPECT_EQ(Program().leftPanel.totalBytes, 3 * (kMaxPanelEntries - 1));
+  EXPECT_EQ(Program().leftPanel.entries[1]->name, "..");
 
-  leftPanel.path = "C:\\";
+  Program().leftPanel.path = "C:\\";
   ReadPanelFromPath(Side::Left);
-  EXPECT_FALSE(leftPanel.incomplete);
+  EXPECT_FALSE(Program().leftPanel.incomplete);
 }
 
 TEST_F(ReadPanelTest, TotalBeyondSigned32BitsSaturates) {
   machine.File('C', "HUGE1.DAT", 1610612736);  // sparse on the host
   machine.File('C', "HUGE2.DAT", 1610612736);
-  leftPanel.path = "C:\\";
+  Program().leftPanel.path = "C:\\";
   ReadPanelFromPath(Side::Left);
-  EXPECT_EQ(leftPanel.totalBytes, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Program().leftPanel.totalBytes, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

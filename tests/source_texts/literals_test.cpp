@@ -52,8 +52,8 @@ std::string ReadFile(const fs::path& file) {
 
 // The folders of the four programs and of the platform's own windows and programs.
 TEST(ProgramSources, BringEveryTextToAnsi) {
-  const char* folders[] = {"frame", "panels",    "fileops",   "launch",   "setup",
-                           "launcher", "labelutil", "resources", "platform", "stand-ins"};
+  const char* folders[] = {"core",     "boxes",     "frame",     "panels",   "fileops",  "launch",
+                           "setup",    "launcher",  "labelutil", "resources", "platform", "stand-ins"};
   // Sources whose texts go to the host in UTF-8: the batch stand-in's terminal, the help
   // compiler's messages.
   const fs::path hostTexts[] = {"stand-ins/batch/batch_runner.cpp", "stand-ins/batch/main.cpp",

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
@@ -74,7 +74,7 @@ class TestWindow : public framework::Window {
 
  protected:
   void SetupWindow() override {
-    wtndr::mainWindow = Handle();
+    wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
     operation_.readPanels();
   }

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "frame/main_window.h"
-#include "frame/program_state.h"
 #include "frame/startup.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/message_loop.h"
@@ -58,10 +58,10 @@ class MainWindowSize : public ::testing::Test {
   static void SetUpTestSuite() { testing::RegisterResourcesOnce(); }
   void Open(int width, int height) {
     tandor::display::Open("headless", width, height);
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<MainWindow>(Program());
     ASSERT_TRUE(window_->Create());
     user::ShowWindow(window_->Handle(), user::kShowNormal);
-    leftPanel.count = 0;  // start-up finished
+    Program().leftPanel.count = 0;  // start-up finished
   }
   void TearDown() override {
     window_.reset();
@@ -90,7 +90,7 @@ TEST_F(MainWindowSize, SnapsBackButAcceptsMaximisedAndMinimised) {
 
 TEST_F(MainWindowSize, IgnoresSizesWhileStartingUp) {
   Open(640, 480);
-  leftPanel.count = -10;
+  Program().leftPanel.count = -10;
   Resize({100, 100, 500, 400});
   EXPECT_EQ(Rect(), (gdi::Rect{100, 100, 500, 400}));
 }
@@ -107,7 +107,7 @@ TEST_F(MainWindowSize, AScreen1024WideAlwaysEndsAtTheSamePlace) {
 TEST_F(MainWindowSize, TakesTheShellMenuInShellMode) {
   for (const bool shell : {false, true}) {
     SCOPED_TRACE(shell);
-    shellMode = shell;
+    Program().shellMode = shell;
     Open(640, 480);
     const user::Menu* menu = user::GetMenu(window_->Handle());
     ASSERT_NE(menu, nullptr);
@@ -116,7 +116,7 @@ TEST_F(MainWindowSize, TakesTheShellMenuInShellMode) {
     window_.reset();
     Pump();
   }
-  shellMode = false;
+  Program().shellMode = false;
 }
 
 TEST(ShellMode, AnyValueOfElevenCharactersIsTheProgramManager) {

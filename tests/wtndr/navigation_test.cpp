@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/navigation.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/user/scroll_bar.h"
@@ -22,29 +22,29 @@ class Thumb : public ::testing::Test {
   void SetUp() override {
     tandor::display::Open("headless", 640, 480);
     user::RegisterWindowClass({"thumbtest", 0, nullptr, tandor::gdi::brushes::kWhite});
-    mainWindow = user::CreateWindow({"thumbtest", "", user::kStylePopup | user::kStyleVisible, {0, 0, 640, 480}});
-    scrollBar = user::CreateWindow({user::kScrollBarClass, "", user::kStyleChild | user::kStyleVisible,
-                                    {308, 38, 332, 345}, mainWindow, 911});
-    layoutWidth = 640;
-    layoutHeight = 405;
+    Program().mainWindow = user::CreateWindow({"thumbtest", "", user::kStylePopup | user::kStyleVisible, {0, 0, 640, 480}});
+    Program().scrollBar = user::CreateWindow({user::kScrollBarClass, "", user::kStyleChild | user::kStyleVisible,
+                                    {308, 38, 332, 345}, Program().mainWindow, 911});
+    Program().layoutWidth = 640;
+    Program().layoutHeight = 405;
     AllocateEntryRecords();
   }
   void TearDown() override {
-    user::DestroyWindow(mainWindow);
+    user::DestroyWindow(Program().mainWindow);
     ReleaseEntryRecords();
   }
   // A panel of `count` entries on its first page, under a bar whose range is wider, as
   // the message's 16-bit position can be.
   static void ShowFirstPage(int count) {
-    for (int i = 1; i <= count; ++i) *leftPanel.entries[i] = {"F" + std::to_string(i), i, 0x20, 4, 0};
-    leftPanel.count = static_cast<std::int16_t>(count);
-    leftPanel.top = 1;
-    leftPanel.bottom = static_cast<std::int16_t>(std::min(count, kPanelRows));
-    leftPanel.cursorRow = 1;
-    leftPanel.barRow = 1;
-    leftActive = true;
-    user::SetScrollRange(scrollBar, 1, 65535);
-    user::SetScrollPos(scrollBar, 1);
+    for (int i = 1; i <= count; ++i) *Program().leftPanel.entries[i] = {"F" + std::to_string(i), i, 0x20, 4, 0};
+    Program().leftPanel.count = static_cast<std::int16_t>(count);
+    Program().leftPanel.top = 1;
+    Program().leftPanel.bottom = static_cast<std::int16_t>(std::min(count, kPanelRows));
+    Program().leftPanel.cursorRow = 1;
+    Program().leftPanel.barRow = 1;
+    Program().leftActive = true;
+    user::SetScrollRange(Program().scrollBar, 1, 65535);
+    user::SetScrollPos(Program().scrollBar, 1);
   }
 };
 
@@ -61,10 +61,10 @@ TEST_F(Thumb, StaysWithinThePanelsEntries) {
     SCOPED_TRACE(std::to_string(c.count) + " entries, thumb " + std::to_string(c.position));
     ShowFirstPage(c.count);
     ScrollPanel(user::kScrollThumbPosition, c.position);
-    EXPECT_EQ(leftPanel.top, c.top);
-    EXPECT_EQ(leftPanel.bottom, c.bottom);
-    EXPECT_EQ(leftPanel.cursorRow, c.cursor);
-    EXPECT_EQ(user::GetScrollPos(scrollBar), c.count);
+    EXPECT_EQ(Program().leftPanel.top, c.top);
+    EXPECT_EQ(Program().leftPanel.bottom, c.bottom);
+    EXPECT_EQ(Program().leftPanel.cursorRow, c.cursor);
+    EXPECT_EQ(user::GetScrollPos(Program().scrollBar), c.count);
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_state.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"
@@ -59,28 +59,28 @@ class PanelDrawing : public ::testing::TestWithParam<int> {
     gdi::SetSystemFontHeight(wide ? 20 : 16);
     tandor::display::Open("headless", wide ? 800 : 640, wide ? 600 : 480);
     user::RegisterWindowClass({"paneltest", 0, nullptr, gdi::brushes::kWhite});
-    mainWindow = user::CreateWindow({"paneltest", "", user::kStylePopup | user::kStyleVisible,
+    Program().mainWindow = user::CreateWindow({"paneltest", "", user::kStylePopup | user::kStyleVisible,
                                      {0, 0, wide ? 800 : 640, wide ? 600 : 480}});
-    user::GetClientContext(mainWindow).FillRect({0, 0, 800, 600}, gdi::brushes::kWhite);
-    layoutWidth = static_cast<std::int16_t>(GetParam());
-    layoutHeight = wide ? 501 : 405;
-    textColour = 0;
+    user::GetClientContext(Program().mainWindow).FillRect({0, 0, 800, 600}, gdi::brushes::kWhite);
+    Program().layoutWidth = static_cast<std::int16_t>(GetParam());
+    Program().layoutHeight = wide ? 501 : 405;
+    Program().textColour = 0;
     AllocateEntryRecords();
   }
   void TearDown() override {
-    user::DestroyWindow(mainWindow);
+    user::DestroyWindow(Program().mainWindow);
     ReleaseEntryRecords();
     gdi::SetSystemFontHeight(16);
   }
   void ShowOneEntry(const std::string& name, std::int32_t size, std::uint16_t attributes) {
-    PanelEntry& e = *leftPanel.entries[1];
+    PanelEntry& e = *Program().leftPanel.entries[1];
     e = {name, size, attributes, static_cast<std::uint16_t>(name.size()), 0};
-    leftPanel.count = 1;
-    leftPanel.top = 1;
-    leftPanel.bottom = 1;
-    leftPanel.cursorRow = 1;
-    leftPanel.barRow = 0;
-    leftActive = true;
+    Program().leftPanel.count = 1;
+    Program().leftPanel.top = 1;
+    Program().leftPanel.bottom = 1;
+    Program().leftPanel.cursorRow = 1;
+    Program().leftPanel.barRow = 0;
+    Program().leftActive = true;
     DrawPanel(Side::Left);
   }
   static bool Ink(int x, int y) { return tandor::display::Current().Screen().At(x, y) == 0; }
@@ -139,7 +139,7 @@ TEST_P(PanelDrawing, ParentShowsItsTextAndNoLetters) {
 
 TEST_P(PanelDrawing, TheBarInvertsItsRowBetweenTheBoxEdges) {
   ShowOneEntry("A", 1, 0x20);
-  leftPanel.cursorRow = 1;
+  Program().leftPanel.cursorRow = 1;
   MoveCursorBar();
   const int top = RowTop(1) + 1;
   const int bottom = RowTop(1) + RowHeight() - (GetParam() == 800 && gdi::SystemFont().CellHeight() == 16 ? 3 : 0);
@@ -154,7 +154,7 @@ TEST_P(PanelDrawing, TheBarInvertsItsRowBetweenTheBoxEdges) {
   }
   EXPECT_FALSE(inverted(22, top));
   EXPECT_FALSE(inverted(right, top));
-  EXPECT_EQ(leftPanel.barRow, 1);
+  EXPECT_EQ(Program().leftPanel.barRow, 1);
   InvertBar(Side::Left);
   EXPECT_FALSE(inverted(23, top));
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/build_variant.h"
+#include "core/build_variant.h"
 #include "launch/associations.h"
 
 namespace wtndr {

@@ -105,16 +105,16 @@ int main(int argc, char** argv) {
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
         dos::ChangeDirectory("C:\\SRC");
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-        wtndr::leftActive = true;
+        wtndr::Program().leftActive = true;
       },
       [] {
         wtndr::PanelState& panel = wtndr::ActivePanel();
         for (int i = 2; i <= panel.count; ++i) panel.entries[i]->marked = 1;
-        wtndr::CopyCommand();
+        wtndr::CopyCommand(wtndr::Program());
       },
       kSourceGrows ? GrowSource : kTemporariesHeld ? ReleaseOne : Crash};
   return cancel_at_step::Run(argc, argv, std::move(copy), [] {
-    wtndr::confirmCommands = false;
+    wtndr::Program().confirmCommands = false;
     if (kTemporariesHeld) StartHolder();
   });
 }

@@ -21,12 +21,12 @@ int main(int argc, char** argv) {
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
         dos::ChangeDirectory("C:\\WORK");
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-        wtndr::leftActive = true;
+        wtndr::Program().leftActive = true;
       },
       [] {
         wtndr::PanelState& panel = wtndr::ActivePanel();
         for (int i = 2; i <= panel.count; ++i) panel.entries[i]->marked = 1;
-        wtndr::DeleteCommand();
+        wtndr::DeleteCommand(wtndr::Program());
       }};
-  return cancel_at_step::Run(argc, argv, std::move(remove), [] { wtndr::confirmCommands = false; });
+  return cancel_at_step::Run(argc, argv, std::move(remove), [] { wtndr::Program().confirmCommands = false; });
 }

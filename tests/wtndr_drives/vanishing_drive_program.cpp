@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/drives.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
@@ -55,7 +55,7 @@ void ReadPanels() {
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
   dos::ChangeDirectory("C:\\WORK");
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-  wtndr::leftActive = true;
+  wtndr::Program().leftActive = true;
 }
 
 class DriveTestWindow : public framework::Window {
@@ -66,14 +66,14 @@ class DriveTestWindow : public framework::Window {
 
  protected:
   void SetupWindow() override {
-    wtndr::mainWindow = Handle();
+    wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
     ReadPanels();
   }
   void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
-    if (e.id == 1001) wtndr::ChooseLeftDrive();
-    else if (e.id == 1002) wtndr::ChooseRightDrive();
+    if (e.id == 1001) wtndr::ChooseLeftDrive(wtndr::Program());
+    else if (e.id == 1002) wtndr::ChooseRightDrive(wtndr::Program());
     else if (e.id >= kDropDriveBase && e.id < kDropDriveBase + 26) DropDrive(static_cast<char>('A' + e.id - kDropDriveBase));
   }
 };

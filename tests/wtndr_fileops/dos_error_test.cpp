@@ -1,4 +1,4 @@
-#include "fileops/dos_error.h"
+#include "boxes/dos_error.h"
 
 #include <gtest/gtest.h>
 

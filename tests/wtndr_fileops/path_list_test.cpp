@@ -1,4 +1,4 @@
-#include "fileops/path_list.h"
+#include "core/path_list.h"
 
 #include <gtest/gtest.h>
 

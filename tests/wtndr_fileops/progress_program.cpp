@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "fileops/dos_error.h"
-#include "fileops/progress.h"
+#include "boxes/dos_error.h"
+#include "boxes/progress.h"
 #include "platform/automation/hooks.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
@@ -21,10 +21,12 @@ namespace {
 
 using namespace tandor;
 
+wtndr::ProgressState progress;
+
 void RecordState() {
-  automation::Record("state counter=" + std::to_string(wtndr::ProgressStepCounter) +
+  automation::Record("state counter=" + std::to_string(progress.stepCounter) +
                      " mainEnabled=" + std::to_string(user::IsWindowEnabled(user::GetMainWindow())) +
-                     " abort=" + std::to_string(wtndr::ProgressAbortFlag));
+                     " abort=" + std::to_string(progress.abortRequested));
 }
 
 void Run(int id) {
@@ -75,7 +77,8 @@ class ProgressTestApplication : public framework::Application {
 int main(int argc, char** argv) {
   return user::RunProgram(argc, argv, "PROGRESS", [] {
     wtndr::SetUpProgress(user::CommandLineTail() == "ohne" ? wtndr::ProgressVariant::WithoutSound
-                                                            : wtndr::ProgressVariant::WithSound);
+                                                            : wtndr::ProgressVariant::WithSound,
+                        progress);
     // Each command is a step of an operation, taken while the progress window or a DOS
     // error box has the main window disabled.
     automation::SetTestCommands([](int) { return true; });

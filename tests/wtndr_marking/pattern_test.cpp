@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "frame/program_state.h"
+#include "core/program_state.h"
 #include "panels/marking.h"
 #include "resources/wtndr/dialogs_marking.h"
 
@@ -76,8 +76,8 @@ TEST(MarkPattern, RulesOfThePatternDialogs) {
       {"", true, false, kUnmark, {"DOS"}, {"DOS"}, false},
   };
   for (const Case& c : cases) {
-    markFiles = c.files;
-    markDirectories = c.directories;
+    Program().markFiles = c.files;
+    Program().markDirectories = c.directories;
     Listing listing(c.before);
     EXPECT_EQ(ApplyMarkPattern(listing.panel, c.pattern, c.action), c.accepted) << c.pattern;
     EXPECT_EQ(listing.Marked(), c.after) << c.pattern << " files=" << c.files << " directories=" << c.directories;
@@ -85,14 +85,14 @@ TEST(MarkPattern, RulesOfThePatternDialogs) {
 }
 
 TEST(MarkPattern, KindSelectedNeverMarksTheParent) {
-  markFiles = true;
-  markDirectories = true;
+  Program().markFiles = true;
+  Program().markDirectories = true;
   EXPECT_FALSE(KindSelected("..", 0x10));
   EXPECT_TRUE(KindSelected("DOS", 0x10));
-  markDirectories = false;
+  Program().markDirectories = false;
   EXPECT_FALSE(KindSelected("DOS", 0x10));
   EXPECT_TRUE(KindSelected("A.TXT", 0x21));
-  markFiles = false;
+  Program().markFiles = false;
   EXPECT_FALSE(KindSelected("A.TXT", 0x21));
 }
 

@@ -5,8 +5,8 @@
 //   command 1003   C:\SRC\NONE.TXT
 #include <memory>
 
+#include "core/program_state.h"
 #include "fileops/file_info.h"
-#include "frame/program_state.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/user/dialogs/controls.h"
@@ -27,7 +27,7 @@ class FoundFileWindow : public framework::Window {
   }
 
  protected:
-  void SetupWindow() override { wtndr::mainWindow = Handle(); }
+  void SetupWindow() override { wtndr::Program().mainWindow = Handle(); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     static const char* const kNames[] = {"RH.TXT", "GONE.TXT", "NONE.TXT"};
     const int n = e.id - 1001;

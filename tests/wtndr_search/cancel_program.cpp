@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
                                      dos::ChangeDirectory("C:\\");
                                      wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
                                      wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-                                     wtndr::leftActive = true;
+                                     wtndr::Program().leftActive = true;
                                    },
-                                   [] { wtndr::SearchCommand(); }};
+                                   [] { wtndr::SearchCommand(wtndr::Program()); }};
   return cancel_at_step::Run(argc, argv, std::move(search));
 }

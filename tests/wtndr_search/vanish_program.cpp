@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "fileops/path_list.h"
+#include "core/panel_state.h"
+#include "core/path_list.h"
+#include "core/program_state.h"
 #include "fileops/search.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
@@ -76,18 +76,18 @@ class VanishWindow : public framework::Window {
 
  protected:
   void SetupWindow() override {
-    wtndr::mainWindow = Handle();
+    wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
     dos::ChangeDirectory("C:\\");
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-    wtndr::leftActive = true;
+    wtndr::Program().leftActive = true;
   }
   void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id != kFileGoes && e.id != kDirectoryGoes) return;
     directoryGoes = e.id == kDirectoryGoes;
-    wtndr::SearchCommand();
+    wtndr::SearchCommand(wtndr::Program());
   }
 };
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/build_variant.h"
 #include "fileops/shredder.h"
-#include "frame/build_variant.h"
 
 namespace wtndr {
 

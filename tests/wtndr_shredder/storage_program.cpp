@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_state.h"
+#include "core/program_state.h"
 #include "fileops/shredder.h"
-#include "frame/program_state.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
 #include "panels/panel_dump.h"
-#include "panels/panel_state.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
@@ -149,14 +149,14 @@ class StorageWindow : public framework::Window {
 
  protected:
   void SetupWindow() override {
-    wtndr::mainWindow = Handle();
+    wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
     dos::ChangeDirectory("C:\\");
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     dos::ChangeDirectory("C:\\WORK");
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
-    wtndr::leftActive = true;
-    wtndr::leftPanel.cursorRow = 2;
+    wtndr::Program().leftActive = true;
+    wtndr::Program().leftPanel.cursorRow = 2;
   }
   void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
@@ -165,7 +165,7 @@ class StorageWindow : public framework::Window {
     watcher_.Begin();
     for (int i = 0; i < kLooks; ++i)
       user::PostMessage(Handle(), user::msg::kCommand, user::CommandWParam(kLook), 0);
-    wtndr::ShredderCommand();
+    wtndr::ShredderCommand(wtndr::Program());
   }
 
  private:
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
     wtndr::AllocateEntryRecords();
-    wtndr::confirmCommands = false;
+    wtndr::Program().confirmCommands = false;
     automation::SetPanelsDump(wtndr::DumpPanels);
     StorageApplication app;
     return app.Run();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/user_menu_entries.h"
+#include "core/user_menu_entries.h"
 #include "resources/wtndr/dialogs_user_menu.h"
 
 namespace wtndr {

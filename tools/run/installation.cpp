@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"

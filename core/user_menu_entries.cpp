@@ -1,6 +1,6 @@
-#include "launch/user_menu_entries.h"
+#include "core/user_menu_entries.h"
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "platform/profile/profile.h"
 #include "platform/shell/program_start.h"
 

@@ -5,14 +5,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "panels/panel_state.h"
+#include "core/panel_state.h"
 
 namespace wtndr {
+
+struct ProgramState;
 
 inline constexpr std::string_view kConfigurationFile = "wtndr.INI";
 
@@ -86,19 +87,13 @@ ColourSetting ReadTextColour();
 void RepairBootConfirmation();
 void WriteMainProgramPath(std::string_view path);
 
-// The panel text colour (red in the low byte), written back by SaveSession.
-extern std::uint32_t textColour;
-
-// Closes the help window of "wtndr.HLP" (the help service's quit); tests replace it.
-extern std::function<void()> quitHelp;
-
 // The form in which a panel path is stored: a drive below C: becomes "C:\", a path
 // longer than a root loses its trailing "\".
 std::string StoredPanelPath(std::string_view panelPath);
 
 // Writes both panel paths, the active side, the sort settings and the text colour,
-// then closes the help window.
-void SaveSession();
+// then closes the help window (state.quitHelp).
+void SaveSession(const ProgramState& state);
 
 // The lines of the initial wtndr.INI for a program installed in installDir.
 std::vector<std::string> InitialConfigurationLines(std::string_view installDir);

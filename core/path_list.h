@@ -25,7 +25,7 @@ class PathList {
   std::vector<std::string> paths_;
 };
 
-// The program's one list.
+// The list of the current state (ProgramState::paths).
 void AppendPath(std::string_view path);
 int PathCount();
 std::optional<std::string> PathAt(int position);

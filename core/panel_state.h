@@ -1,9 +1,9 @@
-// The two panels' entry lists and the program-wide panel values. Every text is ANSI.
+// A panel's entry list and its place on the screen. Every text is ANSI.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace wtndr {
@@ -32,33 +32,12 @@ struct PanelState {
   std::int32_t totalBytes = 0;
   std::string path;                 // "C:\" or "C:\DOS\": always ends in "\"
   bool incomplete = false;          // the directory held more than kMaxPanelEntries
+  std::unique_ptr<PanelEntry[]> records;  // what `entries` points into
 };
 
 enum class Side { Left, Right };
 
-extern PanelState leftPanel;
-extern PanelState rightPanel;
-
-extern bool leftActive;             // the left panel holds the bar and gets the commands
-extern bool sortByExtension;        // files sort by extension, else by name
-extern bool sortAscending;
-extern bool filesChanged;           // a file operation changed the disk: read the panels again
-extern bool driveDialogForLeft;     // side the drive dialog was last opened for
-
-// Set by the main window: the scroll bar gets the range 1 .. count and the position 1.
-extern std::function<void(int count)> setPanelScrollRange;
-
-PanelState& Panel(Side side);
-PanelState& ActivePanel();
-PanelState& InactivePanel();
-
 // The entry under the bar; only meaningful when count > 0.
 PanelEntry& EntryUnderCursor(PanelState& panel);
-
-// The 2 x 1025 records, allocated once and reused by every read. Allocating twice keeps
-// the first allocation; releasing leaves both panels without entries.
-void AllocateEntryRecords();
-void ReleaseEntryRecords();
-bool EntryRecordsAllocated();
 
 }  // namespace wtndr

@@ -7,33 +7,37 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/user/messages.h"
+
 namespace wtndr {
-
-// Operation flags of copy and delete: the operation's dialog was confirmed; a per-file
-// question was answered Cancel (the loop over the marked objects stops). Each operation
-// clears them before it runs.
-inline bool dialogAccepted = false;
-inline bool cancelAll = false;
-
-// Set by the window's cancel button (command 2), cleared when a window opens, so that a
-// cancelled run does not stop the next one. Operations that stop on it test it after
-// each step.
-inline bool ProgressAbortFlag = false;
-
-// Drives the dial; lives for the whole run, opening a window does not reset it.
-inline std::int16_t ProgressStepCounter = 0;
 
 // The file manager with sound: a system-modal window that lets a message through at every
 // step. The file manager without sound and the installer: not system-modal, and under
 // Windows 3.0 (minor version 0) no message is let through.
 enum class ProgressVariant { WithSound, WithoutSound };
 
-// Once at start-up: registers the window's resource in the variant's form and chooses its
-// message rule. Without it the window is the one with sound.
-void SetUpProgress(ProgressVariant variant);
+// What the window keeps between its calls. Each program has one; the functions below work
+// on the one given to SetUpProgress.
+struct ProgressState {
+  ProgressVariant variant = ProgressVariant::WithSound;
+  tandor::user::WindowHandle window;
+  // Set by the window's cancel button (command 2), cleared when a window opens, so that a
+  // cancelled run does not stop the next one. Operations that stop on it test it after
+  // each step.
+  bool abortRequested = false;
+  // Drives the dial; lives for the whole run, opening a window does not reset it.
+  std::int16_t stepCounter = 0;
+};
+
+// Once at start-up: registers the window's resource in the variant's form, chooses its
+// message rule and the state the window keeps. Without it the window is the one with
+// sound, on a state of its own.
+void SetUpProgress(ProgressVariant variant, ProgressState& state);
+// Whether the cancel button was pressed since the window opened.
+bool ProgressAborted();
 
 // Shows the window owned by the main window with `caption`, cursor "p0"; clears
-// ProgressAbortFlag.
+// the abort request.
 void OpenProgress(std::string_view caption);
 // The first (source) and second (target) line; the window is repainted at once.
 void SetProgressSource(std::string_view text);

@@ -1,18 +1,14 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/profile/profile.h"
-#include "platform/shell/help.h"
 
 namespace wtndr {
 
-std::uint32_t textColour = 0;
-std::function<void()> quitHelp = [] {
-  tandor::shell::Help("wtndr.HLP", tandor::shell::kHelpQuit, "");
-};
 
 namespace {
 
@@ -87,14 +83,14 @@ std::string StoredPanelPath(std::string_view panelPath) {
   return std::string(panelPath);
 }
 
-void SaveSession() {
-  WriteKey(keys::leftPath, StoredPanelPath(leftPanel.path));
-  WriteKey(keys::rightPath, StoredPanelPath(rightPanel.path));
-  WriteFlag(keys::activeSide, leftActive);
-  WriteFlag(keys::sortKey, sortByExtension);
-  WriteFlag(keys::sortOrder, sortAscending);
-  WriteKey(keys::textColour, static_cast<std::int32_t>(textColour));
-  if (quitHelp) quitHelp();
+void SaveSession(const ProgramState& state) {
+  WriteKey(keys::leftPath, StoredPanelPath(state.leftPanel.path));
+  WriteKey(keys::rightPath, StoredPanelPath(state.rightPanel.path));
+  WriteFlag(keys::activeSide, state.leftActive);
+  WriteFlag(keys::sortKey, state.sortByExtension);
+  WriteFlag(keys::sortOrder, state.sortAscending);
+  WriteKey(keys::textColour, static_cast<std::int32_t>(state.textColour));
+  if (state.quitHelp) state.quitHelp();
 }
 
 std::vector<std::string> InitialConfigurationLines(std::string_view installDir) {

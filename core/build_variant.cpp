@@ -1,4 +1,4 @@
-#include "frame/build_variant.h"
+#include "core/build_variant.h"
 
 namespace wtndr {
 

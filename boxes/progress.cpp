@@ -1,4 +1,4 @@
-#include "fileops/progress.h"
+#include "boxes/progress.h"
 
 #include <string>
 
@@ -15,18 +15,19 @@ using namespace tandor;
 
 constexpr const char* kResourceName = "ABORTPRINT";
 
-ProgressVariant variant = ProgressVariant::WithSound;
-user::WindowHandle progressWindow;
+// Until SetUpProgress names the program's state.
+ProgressState unassigned;
+ProgressState* state = &unassigned;
 
 bool ProgressProc(user::WindowHandle dialog, user::MessageId id, user::WParam w, user::LParam) {
   if (id == user::msg::kDestroy) {
-    if (dialog == progressWindow) progressWindow = {};
+    if (dialog == state->window) state->window = {};
     return false;
   }
   if (id != user::msg::kCommand) return false;
   int command = user::CommandId(w);
   if (command == progress_control::kCancel) {
-    ProgressAbortFlag = true;
+    state->abortRequested = true;
     user::SetWindowText(dialog, "Kopieren abgebrochen...");
   }
   // Only CloseProgress ends the window: Enter (command 1) must not take it away under
@@ -42,27 +43,34 @@ const char* DialCursor(int counter) {
 }
 
 void SetLine(int control, std::string_view text) {
-  if (!progressWindow) return;
-  user::SetDlgItemText(progressWindow, control, text);
-  user::UpdateWindow(progressWindow);
+  if (!state->window) return;
+  user::SetDlgItemText(state->window, control, text);
+  user::UpdateWindow(state->window);
+}
+
+void RegisterProgress(ProgressVariant variant) {
+  RegisterProgressDialog(variant == ProgressVariant::WithSound);
 }
 
 }  // namespace
 
-void SetUpProgress(ProgressVariant chosen) {
-  variant = chosen;
-  RegisterProgressDialog(chosen == ProgressVariant::WithSound);
+void SetUpProgress(ProgressVariant variant, ProgressState& programState) {
+  state = &programState;
+  state->variant = variant;
+  RegisterProgress(variant);
 }
 
+bool ProgressAborted() { return state->abortRequested; }
+
 void OpenProgress(std::string_view caption) {
-  if (progressWindow) user::DestroyWindow(progressWindow);
-  if (!user::FindDialogTemplate(kResourceName)) SetUpProgress(variant);
-  progressWindow = user::CreateDialog(kResourceName, user::GetMainWindow(), ProgressProc);
-  if (!progressWindow) return;
-  ProgressAbortFlag = false;
-  user::ShowWindow(progressWindow, user::kShowNormal);
-  user::SetWindowText(progressWindow, caption);
-  user::UpdateWindow(progressWindow);
+  if (state->window) user::DestroyWindow(state->window);
+  if (!user::FindDialogTemplate(kResourceName)) RegisterProgress(state->variant);
+  state->window = user::CreateDialog(kResourceName, user::GetMainWindow(), ProgressProc);
+  if (!state->window) return;
+  state->abortRequested = false;
+  user::ShowWindow(state->window, user::kShowNormal);
+  user::SetWindowText(state->window, caption);
+  user::UpdateWindow(state->window);
   user::SetCursor("p0");
 }
 
@@ -70,27 +78,27 @@ void SetProgressSource(std::string_view text) { SetLine(progress_control::kSourc
 void SetProgressTarget(std::string_view text) { SetLine(progress_control::kTarget, text); }
 
 void ProgressStep(std::int32_t percent) {
-  if (ProgressStepCounter > 15) ProgressStepCounter = 1;
-  if (const char* dial = DialCursor(ProgressStepCounter)) user::SetCursor(dial);
-  ++ProgressStepCounter;
+  if (state->stepCounter > 15) state->stepCounter = 1;
+  if (const char* dial = DialCursor(state->stepCounter)) user::SetCursor(dial);
+  ++state->stepCounter;
   if (percent != 0)
     SetLine(progress_control::kPercentage, std::to_string(percent) + "% bereits erledigt");
-  else if (progressWindow)
-    user::UpdateWindow(progressWindow);
+  else if (state->window)
+    user::UpdateWindow(state->window);
   PumpOneMessage();
 }
 
 void CloseProgress() {
   user::SetCursor("pfeil");
-  if (progressWindow) user::DestroyWindow(progressWindow);
-  progressWindow = {};
+  if (state->window) user::DestroyWindow(state->window);
+  state->window = {};
 }
 
-bool ProgressIsOpen() { return static_cast<bool>(progressWindow); }
+bool ProgressIsOpen() { return static_cast<bool>(state->window); }
 
 bool PumpOneMessage() {
   bool windows30 = (shell::WindowsVersion() >> 8) == 0;
-  if (variant == ProgressVariant::WithoutSound && windows30) return false;
+  if (state->variant == ProgressVariant::WithoutSound && windows30) return false;
   return user::PumpOneMessage();
 }
 

@@ -1,4 +1,6 @@
-#include "fileops/path_list.h"
+#include "core/path_list.h"
+
+#include "core/program_state.h"
 
 namespace wtndr {
 
@@ -14,17 +16,10 @@ std::optional<std::string> PathList::At(int position) const {
 
 void PathList::Clear() { paths_.clear(); }
 
-namespace {
-PathList& TheList() {
-  static PathList list;
-  return list;
-}
-}  // namespace
-
-void AppendPath(std::string_view path) { TheList().Append(path); }
-int PathCount() { return TheList().Count(); }
-std::optional<std::string> PathAt(int position) { return TheList().At(position); }
-void ReleasePathList() { TheList().Clear(); }
-void ResetPathList() { TheList().Clear(); }
+void AppendPath(std::string_view path) { Program().paths.Append(path); }
+int PathCount() { return Program().paths.Count(); }
+std::optional<std::string> PathAt(int position) { return Program().paths.At(position); }
+void ReleasePathList() { Program().paths.Clear(); }
+void ResetPathList() { Program().paths.Clear(); }
 
 }  // namespace wtndr
