@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/user/messages.h"
+#include "resources/wtndr/dialogs_progress.h"
 
 namespace wtndr {
 
@@ -52,14 +53,5 @@ bool ProgressIsOpen();
 // At most one pending message of the program, translated and dispatched, without waiting;
 // none at all in the variant without sound under Windows 3.0. True when one was handled.
 bool PumpOneMessage();
-
-// The controls of the window.
-namespace progress_control {
-constexpr int kSource = 33;
-constexpr int kTarget = 55;
-constexpr int kPercentage = 44;
-constexpr int kPicture = 105;
-constexpr int kCancel = 2;
-}  // namespace progress_control
 
 }  // namespace wtndr

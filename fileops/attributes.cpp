@@ -15,6 +15,7 @@
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -30,14 +31,14 @@ class AttributesBox : public framework::Dialog {
  public:
   AttributesBox(framework::Window* owner, std::string path, const PanelEntry& entry)
       : Dialog(owner, "ATTRIBUTEBOX"),
-        name_(this, 1001),
-        hidden_(this, 1002),
-        readOnly_(this, 1003),
-        system_(this, 1004),
-        archive_(this, 1005),
+        name_(this, attributes_control::kName),
+        hidden_(this, attributes_control::kHidden),
+        readOnly_(this, attributes_control::kReadOnly),
+        system_(this, attributes_control::kSystem),
+        archive_(this, attributes_control::kArchive),
         path_(std::move(path)),
         entry_(entry) {
-    Commands(this, {{7, &AttributesBox::Cancel}, {998, &AttributesBox::Help}});
+    Commands(this, {{kNoButton, &AttributesBox::Cancel}, {kHelpButton, &AttributesBox::Help}});
   }
 
  protected:

@@ -23,6 +23,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_copy.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -86,8 +87,11 @@ class CopyBox : public framework::Dialog {
   // A typed target takes the other panel's path while the copy runs; `savedOtherPath`
   // keeps the real one.
   CopyBox(framework::Window* owner, std::string& savedOtherPath)
-      : Dialog(owner, "KOPIERENBOX"), objects_(this, 9001), target_(this, 9002), savedOtherPath_(savedOtherPath) {
-    Commands(this, {{998, &CopyBox::Help}, {7, &CopyBox::Close}});
+      : Dialog(owner, "KOPIERENBOX"),
+        objects_(this, copy_control::kObjects),
+        target_(this, copy_control::kTarget),
+        savedOtherPath_(savedOtherPath) {
+    Commands(this, {{kHelpButton, &CopyBox::Help}, {kNoButton, &CopyBox::Close}});
   }
 
  protected:

@@ -18,6 +18,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_delete.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -33,10 +34,10 @@ constexpr std::uint8_t kProtection = dos::kReadOnly | dos::kHidden | dos::kSyste
 class DeleteConfirmation : public framework::Dialog {
  public:
   DeleteConfirmation(framework::Window* parent, const PanelState& panel)
-      : Dialog(parent, "LOESCHEN"), list_(this, 101), panel_(panel) {
-    Commands(this, {{6, &DeleteConfirmation::Yes},
-                    {7, &DeleteConfirmation::No},
-                    {998, &DeleteConfirmation::Help}});
+      : Dialog(parent, "LOESCHEN"), list_(this, delete_control::kList), panel_(panel) {
+    Commands(this, {{kYesButton, &DeleteConfirmation::Yes},
+                    {kNoButton, &DeleteConfirmation::No},
+                    {kHelpButton, &DeleteConfirmation::Help}});
   }
 
  protected:

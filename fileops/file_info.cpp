@@ -12,6 +12,7 @@
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -67,7 +68,10 @@ std::string SizeText(std::int32_t size) { return std::to_string(size) + " Byte(s
 class InfoBox : public framework::Dialog {
  public:
   InfoBox(framework::Window* owner, const char* resource)
-      : Dialog(owner, resource), label_(this, 239), name_(this, 235), stamp_(this, 237), size_(this, 238) {}
+      : Dialog(owner, resource), label_(this, file_info_control::kNameLabel),
+        name_(this, file_info_control::kName),
+        stamp_(this, file_info_control::kStamp),
+        size_(this, file_info_control::kSize) {}
 
  protected:
   void Show(const std::string& name, const std::string& stamp, const std::string& size) {
@@ -83,8 +87,10 @@ class InfoBox : public framework::Dialog {
 // The file under the cursor, with its attributes.
 class FileInfoBox : public InfoBox {
  public:
-  explicit FileInfoBox(framework::Window* owner) : InfoBox(owner, "DATEIINFOBOX"), attributes_(this, 236) {
-    Commands(this, {{998, &FileInfoBox::Help}});
+  explicit FileInfoBox(framework::Window* owner)
+      : InfoBox(owner, "DATEIINFOBOX"),
+        attributes_(this, file_info_control::kAttributes) {
+    Commands(this, {{kHelpButton, &FileInfoBox::Help}});
   }
 
  protected:
@@ -110,7 +116,7 @@ class FoundFileInfoBox : public InfoBox {
  public:
   FoundFileInfoBox(framework::Window* owner, std::string path, std::string name)
       : InfoBox(owner, "INFODATEIBOX"), path_(std::move(path)), shownName_(std::move(name)) {
-    Commands(this, {{998, &FoundFileInfoBox::Help}});
+    Commands(this, {{kHelpButton, &FoundFileInfoBox::Help}});
   }
 
  protected:

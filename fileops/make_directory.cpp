@@ -13,6 +13,7 @@
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -32,8 +33,10 @@ bool NameInPanel(const PanelState& panel, const std::string& name) {
 // VERZANLEGENBOX: the name of the new directory, made in the DOS current directory.
 class NewDirectoryBox : public framework::Dialog {
  public:
-  explicit NewDirectoryBox(framework::Window* owner) : Dialog(owner, "VERZANLEGENBOX"), name_(this, 201) {
-    Commands(this, {{998, &NewDirectoryBox::Help}});
+  explicit NewDirectoryBox(framework::Window* owner)
+      : Dialog(owner, "VERZANLEGENBOX"),
+        name_(this, new_directory_control::kName) {
+    Commands(this, {{kHelpButton, &NewDirectoryBox::Help}});
   }
 
  protected:

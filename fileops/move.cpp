@@ -24,6 +24,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_move.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -72,8 +73,8 @@ bool MarkSomething(PanelState& panel) {
 class MoveBox : public framework::Dialog {
  public:
   explicit MoveBox(framework::Window* owner)
-      : Dialog(owner, "VERSCHIEBENBOX"), objects_(this, 9001), target_(this, 9002) {
-    Commands(this, {{998, &MoveBox::Help}, {7, &MoveBox::Close}});
+      : Dialog(owner, "VERSCHIEBENBOX"), objects_(this, move_control::kObjects), target_(this, move_control::kTarget) {
+    Commands(this, {{kHelpButton, &MoveBox::Help}, {kNoButton, &MoveBox::Close}});
   }
 
  protected:

@@ -13,6 +13,7 @@
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -39,8 +40,11 @@ bool RenameKeepingAttributes(const std::string& directory, const std::string& ol
 // UMBENENNENBOX: the new name for the entry under the cursor.
 class RenameBox : public framework::Dialog {
  public:
-  explicit RenameBox(framework::Window* owner) : Dialog(owner, "UMBENENNENBOX"), label_(this, 502), name_(this, 501) {
-    Commands(this, {{998, &RenameBox::Help}});
+  explicit RenameBox(framework::Window* owner)
+      : Dialog(owner, "UMBENENNENBOX"),
+        label_(this, rename_control::kLabel),
+        name_(this, rename_control::kName) {
+    Commands(this, {{kHelpButton, &RenameBox::Help}});
   }
 
  protected:

@@ -23,6 +23,7 @@
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_search.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -42,8 +43,10 @@ void OpenHelp(const char* keyword) { tandor::shell::Help("wtndr.hlp", tandor::sh
 class PatternBox : public framework::Dialog {
  public:
   explicit PatternBox(ProgramState& state)
-      : Dialog(framework::Window::FromHandle(state.mainWindow), "SUCHENDATEIENBOX"), pattern_(this, 286), state_(state) {
-    Commands(this, {{998, &PatternBox::Help}, {7, &PatternBox::Cancel}});
+      : Dialog(framework::Window::FromHandle(state.mainWindow), "SUCHENDATEIENBOX"),
+        pattern_(this, search_control::kPattern),
+        state_(state) {
+    Commands(this, {{kHelpButton, &PatternBox::Help}, {kNoButton, &PatternBox::Cancel}});
   }
 
  protected:
@@ -132,8 +135,10 @@ void ShowFileFacts(const FoundPath& found) {
 class FoundFilesBox : public framework::Dialog {
  public:
   FoundFilesBox()
-      : Dialog(framework::Window::FromHandle(Program().mainWindow), "GEFUNDENBOX"), list_(this, 268), count_(this, 273) {
-    Commands(this, {{998, &FoundFilesBox::Help}, {996, &FoundFilesBox::Information}});
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "GEFUNDENBOX"),
+        list_(this, search_control::kHits),
+        count_(this, search_control::kCount) {
+    Commands(this, {{kHelpButton, &FoundFilesBox::Help}, {search_control::kInformation, &FoundFilesBox::Information}});
   }
 
   const std::string& Chosen() const { return chosen_; }

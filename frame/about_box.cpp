@@ -22,7 +22,10 @@ class AboutBox : public framework::Dialog {
  public:
   AboutBox(const char* resource, const ProgramState& state)
       : Dialog(framework::Window::FromHandle(state.mainWindow), resource),
-        processor_(this, 3001), mode_(this, 3002), memory_(this, 3003), resources_(this, 3004), state_(state) {}
+        processor_(this, about_control::kProcessor),
+        mode_(this, about_control::kMode),
+        memory_(this, about_control::kMemory),
+        resources_(this, about_control::kResources), state_(state) {}
 
  protected:
   void SetupWindow() override {

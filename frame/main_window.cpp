@@ -31,6 +31,7 @@
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -40,8 +41,6 @@ namespace gdi = tandor::gdi;
 namespace user = tandor::user;
 namespace framework = tandor::framework;
 
-constexpr int kFirstButton = 901;
-constexpr int kScrollBarId = 911;
 constexpr int kScrollBarWidth = 24;
 
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
@@ -98,11 +97,11 @@ MainWindow::MainWindow(ProgramState& state) : Window(nullptr, "Tandor for Window
   state_.layoutWidth = static_cast<std::int16_t>(layout.layoutWidth);
   state_.layoutHeight = static_cast<std::int16_t>(layout.layoutHeight);
   // Size 0: a button takes its size from its pictures (1000, 3000 and 5000 + its id).
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < kButtonCount; ++k) {
     const gdi::Point at = layout.buttons[k];
     buttons_[k] = std::make_unique<framework::Button>(this, kFirstButton + k, "", gdi::Rect{at.x, at.y, at.x, at.y});
   }
-  scrollBar_ = std::make_unique<framework::ScrollBar>(this, kScrollBarId, layout.scrollBar);
+  scrollBar_ = std::make_unique<framework::ScrollBar>(this, kScrollBar, layout.scrollBar);
   BuildCommandTable();
 }
 
@@ -114,74 +113,76 @@ void MainWindow::BuildCommandTable() {
   };
   static constexpr Row kRows[] = {
       // Files and directories
-      {108, FileInfoCommand},
-      {103, EditWithNotepad},
-      {110, EditWithExternalEditor},
-      {1005, CopyCommand},
-      {1003, MoveCommand},
-      {1006, RenameCommand},
-      {107, AttributesCommand},
-      {111, SearchCommand},
-      {1008, DeleteCommand},
-      {112, ShredderCommand},
-      {1007, MakeDirectoryCommand},
+      {kFileInfoCommand, FileInfoCommand},
+      {kEditCommand, EditWithNotepad},
+      {kExternalEditorCommand, EditWithExternalEditor},
+      {kCopyCommand, CopyCommand},
+      {kMoveCommand, MoveCommand},
+      {kRenameCommand, RenameCommand},
+      {kAttributesCommand, AttributesCommand},
+      {kSearchCommand, SearchCommand},
+      {kDeleteCommand, DeleteCommand},
+      {kShredderCommand, ShredderCommand},
+      {kMakeDirectoryCommand, MakeDirectoryCommand},
       // Marking
-      {1021, MarkByPattern},
-      {1022, UnmarkByPattern},
-      {1020, ToggleMarkAndMoveDown},
-      {886, ToggleMarkInPlace},
+      {kMarkCommand, MarkByPattern},
+      {kUnmarkCommand, UnmarkByPattern},
+      {kToggleMarkCommand, ToggleMarkAndMoveDown},
+      {kToggleMarkInPlaceCommand, ToggleMarkInPlace},
       // Executing
-      {1014, ExecuteCommand},
-      {1015, ParameterLineCommand},
-      {104, DosCommandLine},
-      {106, WindowsCommandLine},
-      {105, StartCommandInterpreter},
+      {kExecuteCommand, ExecuteCommand},
+      {kParameterLineCommand, ParameterLineCommand},
+      {kDosCommand, DosCommandLine},
+      {kWindowsCommand, WindowsCommandLine},
+      {kCommandInterpreterCommand, StartCommandInterpreter},
       // Session and shell
-      {101, CloseMainWindow},
-      {102, EndWindowsCommand},
-      {109, RestartWindowsCommand},
-      {405, ShellDialogCommand},
-      {551, StartProgramManager},
-      {552, StartSystemEditor},
-      {554, StartControlPanel},
-      {555, StartTaskManager},
+      {kQuitCommand, CloseMainWindow},
+      {kEndWindowsCommand, EndWindowsCommand},
+      {kRestartWindowsCommand, RestartWindowsCommand},
+      {kShellCommand, ShellDialogCommand},
+      {kProgramManagerCommand, StartProgramManager},
+      {kSystemEditorCommand, StartSystemEditor},
+      {kControlPanelCommand, StartControlPanel},
+      {kTaskManagerCommand, StartTaskManager},
       // Drives and disks
-      {1001, ChooseLeftDrive},
-      {1002, ChooseRightDrive},
-      {304, ShowDiskInformation},
-      {303, VolumeLabelCommand},
-      {301, FormatDriveA},
-      {302, FormatDriveB},
+      {kLeftDriveCommand, ChooseLeftDrive},
+      {kRightDriveCommand, ChooseRightDrive},
+      {kDiskInformationCommand, ShowDiskInformation},
+      {kVolumeLabelCommand, VolumeLabelCommand},
+      {kFormatDriveACommand, FormatDriveA},
+      {kFormatDriveBCommand, FormatDriveB},
       // Options
-      {401, ConfirmationsCommand},
-      {402, MouseButtonsCommand},
-      {403, SortOrderCommand},
-      {409, TextColourCommand},
-      {410, AssociationsCommand},
-      {408, InstallExternalEditor},
+      {kConfirmationsCommand, ConfirmationsCommand},
+      {kMouseButtonsCommand, MouseButtonsCommand},
+      {kSortOrderCommand, SortOrderCommand},
+      {kTextColourCommand, TextColourCommand},
+      {kAssociationsCommand, AssociationsCommand},
+      {kInstallEditorCommand, InstallExternalEditor},
       // User application menu
-      {406, AddToUserMenu},
-      {407, RemoveFromUserMenu},
-      {553, OpenUserMenu},
+      {kAddToUserMenuCommand, AddToUserMenu},
+      {kRemoveFromUserMenuCommand, RemoveFromUserMenu},
+      {kUserMenuCommand, OpenUserMenu},
       // Help and about
-      {501, HelpOnHelp},
-      {502, HelpIndex},
-      {503, HelpOnMenus},
-      {602, ShowAboutBox},
+      {kHelpOnHelpCommand, HelpOnHelp},
+      {kHelpIndexCommand, HelpIndex},
+      {kHelpOnMenusCommand, HelpOnMenus},
+      {kAboutCommand, ShowAboutBox},
       // Panels
-      {1011, LineDown},
-      {1012, LineUp},
-      {1013, SwitchPanel},
-      {1016, PageDown},
-      {1017, PageUp},
-      {1018, FirstEntry},
-      {1019, LastEntry},
+      {kLineDownCommand, LineDown},
+      {kLineUpCommand, LineUp},
+      {kSwitchPanelCommand, SwitchPanel},
+      {kPageDownCommand, PageDown},
+      {kPageUpCommand, PageUp},
+      {kFirstEntryCommand, FirstEntry},
+      {kLastEntryCommand, LastEntry},
   };
   for (const Row& row : kRows)
     AddCommand(row.id, [this, run = row.run](const framework::CommandEvent&) { run(state_); });
-  // Buttons 1 to 9 repeat F1 to F9 (F3 itself sends 903), button 10 opens the about box.
-  static constexpr int kButtonCommands[10] = {1001, 1002, 1003, 103, 1005, 1006, 1007, 1008, 101, 602};
-  for (int k = 0; k < 10; ++k)
+  // Buttons 1 to 9 repeat F1 to F9 (F3 itself sends the move button), button 10 opens the about box.
+  static constexpr int kButtonCommands[kButtonCount] = {
+      kLeftDriveCommand, kRightDriveCommand, kMoveCommand, kEditCommand, kCopyCommand,
+      kRenameCommand, kMakeDirectoryCommand, kDeleteCommand, kQuitCommand, kAboutCommand};
+  for (int k = 0; k < kButtonCount; ++k)
     AddCommand(kFirstButton + k, [this, command = kButtonCommands[k]](const framework::CommandEvent&) {
       RunCommand(command);
     });
@@ -220,12 +221,12 @@ void MainWindow::Size(int, gdi::Size client) {
 void MainWindow::LeftButtonDown(gdi::Point p, unsigned) { PressEntry(p); }
 
 void MainWindow::RightButtonDown(gdi::Point p, unsigned) {
-  if (PressEntry(p)) RunCommand(886);
+  if (PressEntry(p)) RunCommand(kToggleMarkInPlaceCommand);
 }
 
 void MainWindow::LeftButtonDoubleClick(gdi::Point, unsigned) {
   if (!DoubleClickOnCursor()) return;
-  RunCommand(1014);
+  RunCommand(kExecuteCommand);
   SyncScrollBar();
   user::SetCursor("zeiger");
 }

@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/window.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 
@@ -45,7 +46,7 @@ class MainWindow : public tandor::framework::Window {
 
 
   ProgramState& state_;
-  std::array<std::unique_ptr<tandor::framework::Button>, 10> buttons_;
+  std::array<std::unique_ptr<tandor::framework::Button>, kButtonCount> buttons_;
   std::unique_ptr<tandor::framework::ScrollBar> scrollBar_;
 };
 

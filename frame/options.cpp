@@ -21,6 +21,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_options.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -43,7 +44,7 @@ class QuestionDialog : public framework::Dialog {
       : Dialog(MainWindowObject(), resource), helpKeyword_(helpKeyword) {
     Commands(this, {{user::answer::kYes, &QuestionDialog::Yes},
                     {user::answer::kNo, &QuestionDialog::No},
-                    {998, &QuestionDialog::Help}});
+                    {kHelpButton, &QuestionDialog::Help}});
   }
 
  private:
@@ -79,12 +80,12 @@ class SortDialog : public framework::Dialog {
  public:
   explicit SortDialog(ProgramState& state)
       : Dialog(MainWindowObject(), "SORTIERBOX"),
-        byName_(this, 101),
-        byExtension_(this, 102),
-        ascending_(this, 103),
-        descending_(this, 104),
+        byName_(this, sort_control::kByName),
+        byExtension_(this, sort_control::kByExtension),
+        ascending_(this, sort_control::kAscending),
+        descending_(this, sort_control::kDescending),
         state_(state) {
-    Commands(this, {{998, &SortDialog::Help}});
+    Commands(this, {{kHelpButton, &SortDialog::Help}});
   }
 
  protected:

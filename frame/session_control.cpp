@@ -19,6 +19,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_session.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -98,9 +99,9 @@ class ShellDialog : public framework::Dialog {
  public:
   explicit ShellDialog(const ProgramState& state)
       : Dialog(framework::Window::FromHandle(state.mainWindow), "VELLOSHELLBOX"),
-        asShell_(this, 223),
-        programManager_(this, 224) {
-    Commands(this, {{998, &ShellDialog::Help}});
+        asShell_(this, shell_control::kAsShell),
+        programManager_(this, shell_control::kProgramManager) {
+    Commands(this, {{kHelpButton, &ShellDialog::Help}});
   }
 
  protected:

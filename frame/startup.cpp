@@ -147,11 +147,11 @@ void ShowIntroBox(Mode mode, const ProgramState& state) {
   user::DialogBox(name, state.mainWindow, [mode, &state](user::WindowHandle box, user::MessageId id, user::WParam, user::LParam) {
     if (id != user::msg::kInitDialog) return false;
     user::MessageBeep(0x40);
-    user::SetDlgItemText(box, 3003, WindowsVersionText());
-    user::SetDlgItemText(box, 3001, std::to_string(user::metrics::ScreenWidth()) + " x " +
+    user::SetDlgItemText(box, intro_control::kWindowsVersion, WindowsVersionText());
+    user::SetDlgItemText(box, intro_control::kScreen, std::to_string(user::metrics::ScreenWidth()) + " x " +
                                         std::to_string(user::metrics::ScreenHeight()) + " Punkte");
-    user::SetDlgItemText(box, 3004, "Windows-Tandor 3.01");
-    user::SetDlgItemText(box, 3002, std::string(ModeWord(mode)) + " / " + state.cpuText);
+    user::SetDlgItemText(box, intro_control::kProgramVersion, "Windows-Tandor 3.01");
+    user::SetDlgItemText(box, intro_control::kMode, std::string(ModeWord(mode)) + " / " + state.cpuText);
     return true;
   });
 }

@@ -18,6 +18,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_associations.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -34,8 +35,8 @@ constexpr std::string_view kMissing = "lalalilalala";
 constexpr std::string_view kNoProgram = "<KEINE>";
 constexpr int kBufferSize = 255;
 constexpr std::size_t kMaxProgram = 254;
-constexpr int kBrowse = 997;
-constexpr int kRemove = 994;
+using association_control::kBrowse;
+using association_control::kRemove;
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::string text;
@@ -56,12 +57,12 @@ class AssociationDialog : public framework::Dialog {
  public:
   explicit AssociationDialog(const PanelEntry& entry)
       : Dialog(framework::Window::FromHandle(Program().mainWindow), "VERKNUEPFENBOX"),
-        extension_(this, 231),
-        program_(this, 232),
+        extension_(this, association_control::kExtension),
+        program_(this, association_control::kProgram),
         entry_(entry) {
     Commands(this, {{kBrowse, &AssociationDialog::Browse},
                     {kRemove, &AssociationDialog::Remove},
-                    {998, &AssociationDialog::Help}});
+                    {kHelpButton, &AssociationDialog::Help}});
   }
 
  protected:

@@ -16,6 +16,7 @@
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
 #include "resources/wtndr/dialogs_editors.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -27,7 +28,7 @@ namespace user = tandor::user;
 
 constexpr int kShowNormal = 1;
 constexpr int kStopBeep = 16;
-constexpr int kEditorText = 261;
+using editor_control::kEditorFile;
 
 constexpr std::string_view kDirectoryRefusal =
     "Der gewählte Eintrag ist ein Verzeichnis.\r\rWählen Sie einen anderen Eintrag."_ansi;
@@ -53,10 +54,10 @@ class EditorInstallDialog : public framework::Dialog {
  public:
   explicit EditorInstallDialog(const PanelEntry& entry)
       : Dialog(framework::Window::FromHandle(Program().mainWindow), "EXTEDITINSTBOX"),
-        editor_(this, kEditorText),
+        editor_(this, kEditorFile),
         path_(FullPath(entry)),
         isDirectory_(IsDirectory(entry)) {
-    Commands(this, {{998, &EditorInstallDialog::Help}});
+    Commands(this, {{kHelpButton, &EditorInstallDialog::Help}});
   }
 
  protected:

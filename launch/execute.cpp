@@ -24,6 +24,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_launch.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -138,8 +139,11 @@ void OpenFile(const std::string& name) {
 // PARABOX: the directory 232 and the line 233, which starts unchanged.
 class ParameterDialog : public framework::Dialog {
  public:
-  ParameterDialog() : Dialog(DialogOwner(), "PARABOX"), directory_(this, 232), line_(this, 233) {
-    Commands(this, {{998, &ParameterDialog::Help}});
+  ParameterDialog()
+      : Dialog(DialogOwner(), "PARABOX"),
+        directory_(this, parameter_control::kDirectory),
+        line_(this, parameter_control::kLine) {
+    Commands(this, {{kHelpButton, &ParameterDialog::Help}});
   }
   const std::string& Line() const { return commandLine_; }
 
@@ -167,8 +171,9 @@ class ParameterDialog : public framework::Dialog {
 class DirectCommandDialog : public framework::Dialog {
  public:
   DirectCommandDialog(const char* resource, const char* helpKeyword)
-      : Dialog(DialogOwner(), resource), directory_(this, 303), command_(this, 103), helpKeyword_(helpKeyword) {
-    Commands(this, {{998, &DirectCommandDialog::Help}});
+      : Dialog(DialogOwner(), resource), directory_(this, direct_control::kDirectory),
+        command_(this, direct_control::kCommand), helpKeyword_(helpKeyword) {
+    Commands(this, {{kHelpButton, &DirectCommandDialog::Help}});
   }
   const std::string& Command() const { return commandText_; }
 

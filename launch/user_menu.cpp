@@ -20,6 +20,7 @@
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
 #include "resources/wtndr/dialogs_user_menu.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -29,9 +30,9 @@ namespace framework = tandor::framework;
 namespace user = tandor::user;
 
 constexpr int kStopBeep = 16;
-constexpr int kNameField = 235;
-constexpr int kProgramText = 236;
-constexpr int kNumberText = 237;
+constexpr int kNameField = user_menu_control::kName;
+constexpr int kProgramText = user_menu_control::kProgram;
+constexpr int kNumberText = user_menu_control::kNumber;
 constexpr std::string_view kRefusalCaption = "falscher Fehler";
 
 framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
@@ -68,7 +69,7 @@ class InstallDialog : public framework::Dialog {
         number_(this, kNumberText),
         candidate_(candidate),
         commandLine_(ActivePanel().path + candidate.name) {
-    Commands(this, {{998, &InstallDialog::Help}});
+    Commands(this, {{kHelpButton, &InstallDialog::Help}});
   }
 
  protected:
@@ -108,7 +109,7 @@ class InstallDialog : public framework::Dialog {
 class RemoveDialog : public framework::Dialog {
  public:
   RemoveDialog() : Dialog(MainWindowObject(), "LOESCHMENUEBOX"), names_(this, kNameField) {
-    Commands(this, {{998, &RemoveDialog::Help}});
+    Commands(this, {{kHelpButton, &RemoveDialog::Help}});
   }
 
  protected:
@@ -142,7 +143,7 @@ class RemoveDialog : public framework::Dialog {
 class MenuDialog : public framework::Dialog {
  public:
   MenuDialog() : Dialog(MainWindowObject(), "ANWENDERMENUEBOX"), names_(this, kNameField) {
-    Commands(this, {{998, &MenuDialog::Help}});
+    Commands(this, {{kHelpButton, &MenuDialog::Help}});
   }
 
  protected:

@@ -27,12 +27,12 @@ class DiskInfoDialog : public framework::Dialog {
   explicit DiskInfoDialog(char drive)
       : Dialog(framework::Window::FromHandle(Program().mainWindow), "PLATTENBOX"),
         drive_(drive),
-        letter_(this, 231),
-        label_(this, 232),
-        total_(this, 233),
-        free_(this, 234),
-        usage_(this, 235),
-        medium_(this, 236) {}
+        letter_(this, disk_info_control::kLetter),
+        label_(this, disk_info_control::kLabel),
+        total_(this, disk_info_control::kTotal),
+        free_(this, disk_info_control::kFree),
+        usage_(this, disk_info_control::kUsage),
+        medium_(this, disk_info_control::kMedium) {}
 
  protected:
   void SetupWindow() override {

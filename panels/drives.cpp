@@ -17,6 +17,7 @@
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/message_loop.h"
 #include "resources/wtndr/dialogs_drives.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -43,8 +44,10 @@ int SelectDrive(std::string_view letter) {
 
 class DriveDialog : public framework::Dialog {
  public:
-  DriveDialog() : Dialog(framework::Window::FromHandle(Program().mainWindow), "LAUFWBOX"), drives_(this, 235) {
-    Commands(this, {{998, &DriveDialog::Help}});
+  DriveDialog()
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "LAUFWBOX"),
+        drives_(this, drive_control::kDrives) {
+    Commands(this, {{kHelpButton, &DriveDialog::Help}});
   }
 
   // Nothing could be entered: the panel is to stay as it was, not be read again.

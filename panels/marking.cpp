@@ -14,6 +14,7 @@
 #include "platform/user/scroll_bar.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_marking.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -82,12 +83,12 @@ class PatternDialog : public framework::Dialog {
  public:
   PatternDialog(const char* resource, PatternAction action, const char* helpKeyword)
       : Dialog(framework::Window::FromHandle(Program().mainWindow), resource),
-        pattern_(this, 39),
-        files_(this, 38),
-        directories_(this, 37),
+        pattern_(this, pattern_control::kPattern),
+        files_(this, pattern_control::kFiles),
+        directories_(this, pattern_control::kDirectories),
         action_(action),
         helpKeyword_(helpKeyword) {
-    Commands(this, {{998, &PatternDialog::Help}, {7, &PatternDialog::Cancel}});
+    Commands(this, {{kHelpButton, &PatternDialog::Help}, {kNoButton, &PatternDialog::Cancel}});
   }
 
  protected:

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
 #include "resources/wtndr/dialogs_label.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -37,8 +38,10 @@ void SelectDrive(char drive) { dos::SetCurrentDrive(drive - 'A'); }
 class LabelDialog : public framework::Dialog {
  public:
   explicit LabelDialog(char drive)
-      : Dialog(framework::Window::FromHandle(Program().mainWindow), "LABELBOX"), drive_(drive), name_(this, 256) {
-    Commands(this, {{998, &LabelDialog::Help}});
+      : Dialog(framework::Window::FromHandle(Program().mainWindow), "LABELBOX"),
+        drive_(drive),
+        name_(this, label_control::kName) {
+    Commands(this, {{kHelpButton, &LabelDialog::Help}});
   }
 
  protected:
@@ -77,8 +80,8 @@ class FormatDialog : public framework::Dialog {
   explicit FormatDialog(char drive)
       : Dialog(framework::Window::FromHandle(Program().mainWindow), "FORMATIERBOX"),
         drive_(drive),
-        highDensity_(this, 201) {
-    Commands(this, {{998, &FormatDialog::Help}});
+        highDensity_(this, format_control::kHighDensity) {
+    Commands(this, {{kHelpButton, &FormatDialog::Help}});
   }
 
  protected:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -16,17 +17,17 @@ DialogTemplate IntroBox(std::string name) {
   return {std::move(name), "Tandor for Windows", {0, 0, 200, 118}, kDialogCaption | kDialogCentered, {
       IconPicture(-1, "Vello", {10, 8, 20, 20}),
       Static(-1, "Tandor for Windows", {40, 8, 150, 10}),
-      Static(3004, "", {40, 19, 150, 10}),
+      Static(intro_control::kProgramVersion, "", {40, 19, 150, 10}),
       Shade({8, 34, 184, 1}),
       Static(-1, "Windows-Version:", {10, 42, 70, 10}),
-      Static(3003, "", {82, 42, 110, 10}),
+      Static(intro_control::kWindowsVersion, "", {82, 42, 110, 10}),
       Static(-1, "Bildschirm:", {10, 54, 70, 10}),
-      Static(3001, "", {82, 54, 110, 10}),
+      Static(intro_control::kScreen, "", {82, 54, 110, 10}),
       Static(-1, "Betriebsart:", {10, 66, 70, 10}),
-      Static(3002, "", {82, 66, 110, 10}),
+      Static(intro_control::kMode, "", {82, 66, 110, 10}),
       Shade({8, 82, 184, 1}),
-      Button(1, "&OK", {36, 90, 56, 20}, kDefault | kTabStop | kGroup),
-      Button(2, "&Abbruch", {108, 90, 56, 20}, kTabStop),
+      Button(kOkButton, "&OK", {36, 90, 56, 20}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&Abbruch", {108, 90, 56, 20}, kTabStop),
   }};
 }
 

@@ -10,4 +10,12 @@ namespace wtndr {
 std::vector<tandor::user::DialogTemplate> WtndrDialogs();
 void RegisterWtndrDialogs();
 
+// The greeting's lines.
+namespace intro_control {
+inline constexpr int kScreen = 3001;
+inline constexpr int kMode = 3002;
+inline constexpr int kWindowsVersion = 3003;
+inline constexpr int kProgramVersion = 3004;
+}  // namespace intro_control
+
 }  // namespace wtndr

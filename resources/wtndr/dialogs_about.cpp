@@ -4,6 +4,7 @@
 
 #include "platform/gdi/resources.h"
 #include "platform/text/text.h"
+#include "resources/wtndr/ids.h"
 #include "resources/wtndr/pixel_art.h"
 
 namespace wtndr {
@@ -13,23 +14,22 @@ using namespace tandor::user;
 using namespace tandor::text::literals;
 using namespace pixel_art;
 
-constexpr int kPictureButton = 100;
 constexpr int kPictureSide = 40;  // pixels, in both sizes of the box
 
 // One layout for both base units; pictureUnits makes the picture button 40 pixels square.
 DialogTemplate AboutBox(std::string name, std::string_view caption, int pictureUnitsX, int pictureUnitsY) {
   return {std::move(name), std::string(caption), {0, 0, 200, 140}, kDialogCaption | kDialogSystemMenu | kDialogCentered, {
       Static(-1, "Prozessortyp:", {10, 52, 76, 10}),
-      Static(3001, "", {90, 52, 100, 10}),
+      Static(about_control::kProcessor, "", {90, 52, 100, 10}),
       Static(-1, "Windows-Modus:", {10, 64, 76, 10}),
-      Static(3002, "", {90, 64, 100, 10}),
+      Static(about_control::kMode, "", {90, 64, 100, 10}),
       Static(-1, "Arbeitsspeicher:", {10, 76, 76, 10}),
-      Static(3003, "", {90, 76, 100, 10}),
+      Static(about_control::kMemory, "", {90, 76, 100, 10}),
       Static(-1, "Systemressourcen:", {10, 88, 76, 10}),
-      Static(3004, "", {90, 88, 100, 10}),
-      Button(1, "&OK", {36, 112, 56, 20}, kDefault | kTabStop | kGroup),
-      Button(2, "&Abbruch", {108, 112, 56, 20}, kTabStop),
-      Button(kPictureButton, "", {10, 8, pictureUnitsX, pictureUnitsY}, 0),
+      Static(about_control::kResources, "", {90, 88, 100, 10}),
+      Button(kOkButton, "&OK", {36, 112, 56, 20}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&Abbruch", {108, 112, 56, 20}, kTabStop),
+      Button(about_control::kPictureButton, "", {10, 8, pictureUnitsX, pictureUnitsY}, 0),
       Static(-1, "Tandor for Windows", {40, 8, 150, 10}),
       Static(-1, "Windows-Tandor 3.01", {40, 19, 150, 10}),
       Static(-1, "Dateiverwaltung in zwei Fenstern", {40, 30, 150, 10}),
@@ -69,8 +69,8 @@ std::vector<DialogTemplate> AboutDialogs() {
 }
 
 void RegisterAboutPicture() {
-  tandor::gdi::RegisterBitmap(1000 + kPictureButton, PictureFace(false));
-  tandor::gdi::RegisterBitmap(3000 + kPictureButton, PictureFace(true));
+  tandor::gdi::RegisterBitmap(1000 + about_control::kPictureButton, PictureFace(false));
+  tandor::gdi::RegisterBitmap(3000 + about_control::kPictureButton, PictureFace(true));
 }
 
 }  // namespace wtndr

@@ -11,4 +11,12 @@ namespace wtndr {
 std::vector<tandor::user::DialogTemplate> AboutDialogs();
 void RegisterAboutPicture();
 
+namespace about_control {
+inline constexpr int kProcessor = 3001;
+inline constexpr int kMode = 3002;
+inline constexpr int kMemory = 3003;
+inline constexpr int kResources = 3004;
+inline constexpr int kPictureButton = 100;
+}  // namespace about_control
+
 }  // namespace wtndr

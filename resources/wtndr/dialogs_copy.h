@@ -7,4 +7,9 @@ namespace wtndr {
 
 tandor::user::DialogTemplate CopyDialog();
 
+namespace copy_control {
+inline constexpr int kObjects = 9001;
+inline constexpr int kTarget = 9002;
+}  // namespace copy_control
+
 }  // namespace wtndr

@@ -9,4 +9,8 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> DeleteDialogs();
 
+namespace delete_control {
+inline constexpr int kList = 101;  // what is to go
+}  // namespace delete_control
+
 }  // namespace wtndr

@@ -9,4 +9,8 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> EditorDialogs();
 
+namespace editor_control {
+inline constexpr int kEditorFile = 261;
+}  // namespace editor_control
+
 }  // namespace wtndr

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/resources.h"
 #include "platform/text/text.h"
+#include "resources/wtndr/ids.h"
 #include "resources/wtndr/pixel_art.h"
 
 namespace wtndr {
@@ -31,32 +32,32 @@ DialogTemplate LabelBox() {
   return {"LABELBOX", std::string("Disketten-/Plattenlabel ändern"_ansi), {40, 30, 220, 120},
           kDialogCaption | kDialogSystemMenu, {
       IconPicture(-1, kDiskIcon, {8, 8, 20, 20}),
-      Static(103, "Sie können einen bis zu 11 Zeichen langen Namen für jedes Disketten- oder "
+      Static(label_control::kExplanation, "Sie können einen bis zu 11 Zeichen langen Namen für jedes Disketten- oder "
                   "Festplattenlaufwerk vergeben, wenn Sie die Eintragung im unteren Editierfeld "
                   "verändern. Im Editierfeld steht der aktuelle Labelname als Vorgabewert angegeben."_ansi,
              {36, 6, 178, 50}),
       Shade({6, 60, 208, 24}),
-      Edit(256, {12, 66, 196, 12}, kTabStop | kAutoScroll | kUpperCase | kGroup),
-      Button(1, "&OK", {14, 92, 52, 22}, kDefault | kTabStop | kGroup),
-      Button(2, "&Abbruch", {84, 92, 52, 22}, kTabStop),
-      Button(998, "&Hilfe", {154, 92, 52, 22}, kTabStop),
+      Edit(label_control::kName, {12, 66, 196, 12}, kTabStop | kAutoScroll | kUpperCase | kGroup),
+      Button(kOkButton, "&OK", {14, 92, 52, 22}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&Abbruch", {84, 92, 52, 22}, kTabStop),
+      Button(kHelpButton, "&Hilfe", {154, 92, 52, 22}, kTabStop),
   }};
 }
 
-// High density (201) is preset by the command; 203 asks for the system files.
+// High density is preset by the command; the check box asks for the system files.
 DialogTemplate FormatBox() {
   return {"FORMATIERBOX", "Disketten formatieren", {40, 30, 220, 100}, kDialogCaption | kDialogSystemMenu, {
       IconPicture(-1, kDiskIcon, {8, 8, 20, 20}),
       Static(-1, "Formatierung:", {36, 6, 90, 10}),
       Shade({36, 18, 90, 38}),
-      AutoRadio(201, "h&ohe Dichte", {42, 22, 80, 12}, kGroup | kTabStop),
-      AutoRadio(202, "&einfache Dichte", {42, 38, 80, 12}),
+      AutoRadio(format_control::kHighDensity, "h&ohe Dichte", {42, 22, 80, 12}, kGroup | kTabStop),
+      AutoRadio(format_control::kLowDensity, "&einfache Dichte", {42, 38, 80, 12}),
       Static(-1, "Systemdateien:", {134, 6, 80, 10}),
       Shade({134, 18, 80, 22}),
-      AutoCheckBox(203, "&übertragen"_ansi, {140, 23, 70, 12}, kGroup | kTabStop),
-      Button(1, "&OK", {14, 70, 52, 22}, kDefault | kTabStop | kGroup),
-      Button(2, "&Abbruch", {84, 70, 52, 22}, kTabStop),
-      Button(998, "&Hilfe", {154, 70, 52, 22}, kTabStop),
+      AutoCheckBox(format_control::kSystemFiles, "&übertragen"_ansi, {140, 23, 70, 12}, kGroup | kTabStop),
+      Button(kOkButton, "&OK", {14, 70, 52, 22}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&Abbruch", {84, 70, 52, 22}, kTabStop),
+      Button(kHelpButton, "&Hilfe", {154, 70, 52, 22}, kTabStop),
   }};
 }
 

@@ -12,4 +12,15 @@ std::vector<tandor::user::DialogTemplate> LabelDialogs();
 // Registers them and the icon the first time it is called.
 void RegisterLabelDialogs();
 
+namespace label_control {
+inline constexpr int kExplanation = 103;
+inline constexpr int kName = 256;
+}  // namespace label_control
+
+namespace format_control {
+inline constexpr int kHighDensity = 201;
+inline constexpr int kLowDensity = 202;
+inline constexpr int kSystemFiles = 203;
+}  // namespace format_control
+
 }  // namespace wtndr

@@ -9,4 +9,11 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> MarkingDialogs();
 
+// PLUSBOX and MINUSBOX.
+namespace pattern_control {
+inline constexpr int kPattern = 39;
+inline constexpr int kFiles = 38;
+inline constexpr int kDirectories = 37;
+}  // namespace pattern_control
+
 }  // namespace wtndr

@@ -7,4 +7,9 @@ namespace wtndr {
 
 tandor::user::DialogTemplate MoveDialog();
 
+namespace move_control {
+inline constexpr int kObjects = 9001;
+inline constexpr int kTarget = 9002;
+}  // namespace move_control
+
 }  // namespace wtndr

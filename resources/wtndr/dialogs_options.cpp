@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -20,9 +21,9 @@ DialogTemplate ConfirmationBox() {
                  "Tandor eine Sicherheitsnachfrage implementiert."_ansi,
              {12, 10, 196, 36}),
       Static(-1, "Möchten Sie diese Sicherheits- nachfrage nun abschalten ?"_ansi, {12, 52, 196, 20}),
-      Button(6, "&J", {14, 84, 52, 22}, kDefault | kTabStop | kGroup),
-      Button(7, "&N", {84, 84, 52, 22}, kTabStop),
-      Button(998, "&H", {154, 84, 52, 22}, kTabStop),
+      Button(kYesButton, "&J", {14, 84, 52, 22}, kDefault | kTabStop | kGroup),
+      Button(kNoButton, "&N", {84, 84, 52, 22}, kTabStop),
+      Button(kHelpButton, "&H", {154, 84, 52, 22}, kTabStop),
   }};
 }
 
@@ -34,25 +35,25 @@ DialogTemplate MouseBox() {
              {12, 10, 196, 42}),
       Static(-1, "(Bei Mäusen mit drei Tasten werden nur die äußeren Tasten vertauscht.)"_ansi, {12, 56, 196, 20}),
       Static(-1, "Möchten Sie die Maustasten vertauschen ?"_ansi, {12, 82, 196, 10}),
-      Button(6, "&Ja", {14, 106, 52, 22}, kDefault | kTabStop | kGroup),
-      Button(7, "&Nein", {84, 106, 52, 22}, kTabStop),
-      Button(998, "&H", {154, 106, 52, 22}, kTabStop),
+      Button(kYesButton, "&Ja", {14, 106, 52, 22}, kDefault | kTabStop | kGroup),
+      Button(kNoButton, "&Nein", {84, 106, 52, 22}, kTabStop),
+      Button(kHelpButton, "&H", {154, 106, 52, 22}, kTabStop),
   }};
 }
 
-// Two groups of radio buttons: the key (101, 102) and the direction (103, 104).
+// Two groups of radio buttons: the key and the direction.
 DialogTemplate SortBox() {
   return {"SORTIERBOX", "Sortierung der Datei(en)", {40, 30, 220, 94}, kDialogCaption | kDialogSystemMenu, {
       Static(-1, "Sortierkriterium:", {8, 6, 120, 10}),
       Shade({6, 18, 100, 38}),
-      AutoRadio(101, "nach &Namen", {12, 22, 90, 12}, kGroup | kTabStop),
-      AutoRadio(102, "nach &Extensionen", {12, 38, 90, 12}),
+      AutoRadio(sort_control::kByName, "nach &Namen", {12, 22, 90, 12}, kGroup | kTabStop),
+      AutoRadio(sort_control::kByExtension, "nach &Extensionen", {12, 38, 90, 12}),
       Shade({114, 18, 100, 38}),
-      AutoRadio(103, "auf&steigenden Reihenf.", {120, 22, 92, 12}, kGroup | kTabStop),
-      AutoRadio(104, "a&bsteigende Reihenf.", {120, 38, 92, 12}),
-      Button(1, "&OK", {14, 66, 52, 22}, kDefault | kTabStop | kGroup),
-      Button(2, "&A", {84, 66, 52, 22}, kTabStop),
-      Button(998, "&H", {154, 66, 52, 22}, kTabStop),
+      AutoRadio(sort_control::kAscending, "auf&steigenden Reihenf.", {120, 22, 92, 12}, kGroup | kTabStop),
+      AutoRadio(sort_control::kDescending, "a&bsteigende Reihenf.", {120, 38, 92, 12}),
+      Button(kOkButton, "&OK", {14, 66, 52, 22}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&A", {84, 66, 52, 22}, kTabStop),
+      Button(kHelpButton, "&H", {154, 66, 52, 22}, kTabStop),
   }};
 }
 

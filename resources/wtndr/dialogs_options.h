@@ -10,4 +10,12 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> OptionDialogs();
 
+// SORTIERBOX: the key and the direction.
+namespace sort_control {
+inline constexpr int kByName = 101;
+inline constexpr int kByExtension = 102;
+inline constexpr int kAscending = 103;
+inline constexpr int kDescending = 104;
+}  // namespace sort_control
+
 }  // namespace wtndr

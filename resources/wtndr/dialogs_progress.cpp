@@ -80,11 +80,11 @@ DialogTemplate ProgressDialog(bool systemModal) {
   // The cancel button sits beside the picture, so the text lines keep their places.
   return {"ABORTPRINT", "kopiere", {55, 63, 194, 86},
           kDialogCaption | (systemModal ? kDialogSystemModal : 0u), {
-              Static(33, "", {8, 42, 177, 10}, kCentered | kNoPrefix),
-              Static(55, "", {9, 54, 176, 10}, kCentered | kNoPrefix),
-              Static(44, "", {12, 67, 170, 9}, kCentered | kNoPrefix),
-              BitmapPicture(105, kPictureName, {85, 7, 24, 21}),
-              Button(2, "&Abbruch", {136, 7, 50, 21}),
+              Static(progress_control::kSource, "", {8, 42, 177, 10}, kCentered | kNoPrefix),
+              Static(progress_control::kTarget, "", {9, 54, 176, 10}, kCentered | kNoPrefix),
+              Static(progress_control::kPercentage, "", {12, 67, 170, 9}, kCentered | kNoPrefix),
+              BitmapPicture(progress_control::kPicture, kPictureName, {85, 7, 24, 21}),
+              Button(progress_control::kCancel, "&Abbruch", {136, 7, 50, 21}),
           }};
 }
 

@@ -10,4 +10,11 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> SearchDialogs();
 
+namespace search_control {
+inline constexpr int kPattern = 286;
+inline constexpr int kHits = 268;
+inline constexpr int kCount = 273;
+inline constexpr int kInformation = 996;
+}  // namespace search_control
+
 }  // namespace wtndr

@@ -9,4 +9,9 @@ namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> SessionDialogs();
 
+namespace shell_control {
+inline constexpr int kAsShell = 223;
+inline constexpr int kProgramManager = 224;
+}  // namespace shell_control
+
 }  // namespace wtndr

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -14,40 +15,40 @@ constexpr int kNameLimit = 39;
 
 DialogTemplate WithButtons(DialogTemplate dialog, int y) {
   dialog.controls.push_back(Shade({8, y - 8, 224, 1}));
-  dialog.controls.push_back(Button(1, "&OK", {8, y, 52, 22}, kDefault | kTabStop | kGroup));
-  dialog.controls.push_back(Button(2, "&Abbruch", {94, y, 52, 22}));
-  dialog.controls.push_back(Button(998, "&Hilfe", {180, y, 52, 22}));
+  dialog.controls.push_back(Button(kOkButton, "&OK", {8, y, 52, 22}, kDefault | kTabStop | kGroup));
+  dialog.controls.push_back(Button(kCancelButton, "&Abbruch", {94, y, 52, 22}));
+  dialog.controls.push_back(Button(kHelpButton, "&Hilfe", {180, y, 52, 22}));
   return dialog;
 }
 
-// 236 names the program, 237 its number "Nr. &N" (the number is the mnemonic of the name
-// field after it), 235 the name it gets in the menu.
+// The program, its number "Nr. &N" (the number is the mnemonic of the name field after
+// it) and the name it gets in the menu.
 DialogTemplate InstallBox() {
   return WithButtons({"ANWINSTBOX", "Anwendungen installieren", {30, 40, 240, 106}, kDialogCaption | kDialogSystemMenu, {
       Static(-1, "Programm:", {10, 8, 80, 10}),
-      Static(236, "", {10, 20, 222, 10}, kNoPrefix),
+      Static(user_menu_control::kProgram, "", {10, 20, 222, 10}, kNoPrefix),
       Static(-1, "nächste Anwendung:"_ansi, {10, 38, 80, 10}),
-      Static(237, "", {92, 38, 60, 10}),
-      Edit(235, {10, 52, 222, 12}, kTabStop | kAutoScroll, kNameLimit),
+      Static(user_menu_control::kNumber, "", {92, 38, 60, 10}),
+      Edit(user_menu_control::kName, {10, 52, 222, 12}, kTabStop | kAutoScroll, kNameLimit),
   }}, 76);
 }
 
-// The drop-down list 235 holds the names in their order.
+// The drop-down list holds the names in their order.
 DialogTemplate RemoveBox() {
   return WithButtons({"LOESCHMENUEBOX", std::string("löschen aus dem Anwendermenü"_ansi), {30, 40, 240, 86},
                       kDialogCaption | kDialogSystemMenu, {
       Static(-1, "&Anwendung:", {10, 10, 80, 10}),
-      ComboBox(235, {10, 22, 222, 61}, kTabStop | kGroup),
+      ComboBox(user_menu_control::kName, {10, 22, 222, 61}, kTabStop | kGroup),
   }}, 56);
 }
 
 }  // namespace
 
-// The list 235 is not sorted and reports no double-clicks: OK starts the selected line.
+// The list is not sorted and reports no double-clicks: OK starts the selected line.
 DialogTemplate UserMenuListDialog() {
   return WithButtons({"ANWENDERMENUEBOX", std::string("Anwendermenü"_ansi), {30, 30, 240, 150}, kDialogCaption | kDialogSystemMenu, {
       Static(-1, "&Anwendungen:", {10, 6, 80, 10}),
-      ListBox(235, {10, 18, 222, 88}, kTabStop),
+      ListBox(user_menu_control::kName, {10, 18, 222, 88}, kTabStop),
   }}, 120);
 }
 

@@ -12,4 +12,11 @@ std::vector<tandor::user::DialogTemplate> UserMenuDialogs();
 // ANWENDERMENUEBOX alone, for the launcher.
 tandor::user::DialogTemplate UserMenuListDialog();
 
+// ANWINSTBOX; the lists of LOESCHMENUEBOX and ANWENDERMENUEBOX take the name's id.
+namespace user_menu_control {
+inline constexpr int kName = 235;
+inline constexpr int kProgram = 236;
+inline constexpr int kNumber = 237;
+}  // namespace user_menu_control
+
 }  // namespace wtndr

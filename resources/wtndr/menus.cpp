@@ -8,6 +8,7 @@
 #include "platform/user/keys.h"
 #include "platform/user/menus/accelerators.h"
 #include "platform/user/menus/menu.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndr {
 namespace {
@@ -18,81 +19,81 @@ using namespace tandor::text::literals;
 std::vector<MenuItem> GenericBar() {
   return {
       Popup("&Datei", {
-          Item(108, "&Informationen über Datei..."),
-          Item(103, "&Editieren einer Datei \t F4"),
-          Item(110, "E&xterner Editor \t STRG+F4"),
-          Item(1005, "&Kopieren von Datei(en)... \t F5 "),
-          Item(1003, "&Verschieben von Datei(en) \t F3"),
-          Item(1006, "&Umbennenen einer Datei... \t F6"),
-          Item(107, "&Attribut einer Datei verändern..."),
-          Item(111, "Suc&hen von Datei(en) \t ALT+F7"),
+          Item(kFileInfoCommand, "&Informationen über Datei..."),
+          Item(kEditCommand, "&Editieren einer Datei \t F4"),
+          Item(kExternalEditorCommand, "E&xterner Editor \t STRG+F4"),
+          Item(kCopyCommand, "&Kopieren von Datei(en)... \t F5 "),
+          Item(kMoveCommand, "&Verschieben von Datei(en) \t F3"),
+          Item(kRenameCommand, "&Umbennenen einer Datei... \t F6"),
+          Item(kAttributesCommand, "&Attribut einer Datei verändern..."),
+          Item(kSearchCommand, "Suc&hen von Datei(en) \t ALT+F7"),
           Separator(),
-          Item(1008, "&Normallöschen von Datei(en) (DOS)\t F8"),
-          Item(112, "Löschen mit Datei-Shredder....\t STRG+F8"),
+          Item(kDeleteCommand, "&Normallöschen von Datei(en) (DOS)\t F8"),
+          Item(kShredderCommand, "Löschen mit Datei-Shredder....\t STRG+F8"),
           Separator(),
-          Item(1021, "&Markieren von Datei(en) \t (grau) +"),
-          Item(1022, "&Demarkieren von Datei(en) \t (grau) -"),
+          Item(kMarkCommand, "&Markieren von Datei(en) \t (grau) +"),
+          Item(kUnmarkCommand, "&Demarkieren von Datei(en) \t (grau) -"),
           Separator(),
-          Item(1014, "Aus&führen einer Datei \t <CR>"),
-          Item(1015, "Ausführen einer Datei mit &Parametern... \t ALT+<CR>"),
-          Item(104, "D&os-Befehl direkt.... \t ALT+S"),
-          Item(106, "&Windows-Befehl direkt.... \t ALT+W"),
-          Item(105, "&Command.Com aufrufen \t ALT+C"),
+          Item(kExecuteCommand, "Aus&führen einer Datei \t <CR>"),
+          Item(kParameterLineCommand, "Ausführen einer Datei mit &Parametern... \t ALT+<CR>"),
+          Item(kDosCommand, "D&os-Befehl direkt.... \t ALT+S"),
+          Item(kWindowsCommand, "&Windows-Befehl direkt.... \t ALT+W"),
+          Item(kCommandInterpreterCommand, "&Command.Com aufrufen \t ALT+C"),
           Separator(),
-          Item(101, "Tando&r 4 WIN beenden \t F9"),
-          Item(102, "Windows-Sitzung insgesamt &beenden \t ALT+F12"),
-          Item(109, "Windows erneut &starten"),
+          Item(kQuitCommand, "Tando&r 4 WIN beenden \t F9"),
+          Item(kEndWindowsCommand, "Windows-Sitzung insgesamt &beenden \t ALT+F12"),
+          Item(kRestartWindowsCommand, "Windows erneut &starten"),
       }),
       Popup("&Verzeichnis", {
-          Item(1007, "&Anlegen eines Verzeichnisses \t F7"),
-          Item(1005, "&Kopieren von Verzeichnis(sen) \t F5"),
-          Item(1003, "&Verschieben von Verzeichnis(sen) \t F3"),
-          Item(1006, "&Umbenennen eines Verzeichnisses.... \t F6"),
+          Item(kMakeDirectoryCommand, "&Anlegen eines Verzeichnisses \t F7"),
+          Item(kCopyCommand, "&Kopieren von Verzeichnis(sen) \t F5"),
+          Item(kMoveCommand, "&Verschieben von Verzeichnis(sen) \t F3"),
+          Item(kRenameCommand, "&Umbenennen eines Verzeichnisses.... \t F6"),
           Separator(),
-          Item(1008, "&Löschen von Verzeichnis(sen) \t F8"),
+          Item(kDeleteCommand, "&Löschen von Verzeichnis(sen) \t F8"),
           Separator(),
-          Item(1021, "&Markieren von Verzeichnis(sen) \t(grau) +"),
-          Item(1022, "&Demarkieren von Verzeichnis(sen) \t(grau) -"),
+          Item(kMarkCommand, "&Markieren von Verzeichnis(sen) \t(grau) +"),
+          Item(kUnmarkCommand, "&Demarkieren von Verzeichnis(sen) \t(grau) -"),
       }),
       Popup("Disk/&Platte", {
-          Item(304, "Disketten-/ Platten&informationen"),
+          Item(kDiskInformationCommand, "Disketten-/ Platten&informationen"),
           Separator(),
           Popup("Aktuelles &Laufwerk wechseln", {
-              Item(1001, "&Linker Bereich \t F1"),
-              Item(1002, "&Rechter Bereich \t F2"),
+              Item(kLeftDriveCommand, "&Linker Bereich \t F1"),
+              Item(kRightDriveCommand, "&Rechter Bereich \t F2"),
           }),
-          Item(303, "Disketten- &Plattenlabel ändern..."),
+          Item(kVolumeLabelCommand, "Disketten- &Plattenlabel ändern..."),
       }),
       Popup("&Optionen", {
-          Item(401, "&Bestätigen.... "),
+          Item(kConfirmationsCommand, "&Bestätigen.... "),
           Separator(),
-          Item(402, "&Maustasten vertauschen...."),
-          Item(403, "&Sortierung der Datei(en)...."),
+          Item(kMouseButtonsCommand, "&Maustasten vertauschen...."),
+          Item(kSortOrderCommand, "&Sortierung der Datei(en)...."),
           Separator(),
           Popup("A&nwendungen bearbeiten", {
-              Item(406, "&installieren...."),
-              Item(407, "&destallieren...."),
+              Item(kAddToUserMenuCommand, "&installieren...."),
+              Item(kRemoveFromUserMenuCommand, "&destallieren...."),
           }),
           Separator(),
-          Item(410, "Extensionen ver&knüpfen...."),
-          Item(405, "Tandor 4 &WIN als Shell...."),
-          Item(408, "E&xternen Editor installieren...."),
-          Item(409, "Schrift&farben..."),
+          Item(kAssociationsCommand, "Extensionen ver&knüpfen...."),
+          Item(kShellCommand, "Tandor 4 &WIN als Shell...."),
+          Item(kInstallEditorCommand, "E&xternen Editor installieren...."),
+          Item(kTextColourCommand, "Schrift&farben..."),
           Separator(),
           Popup("Win-&Anwendungen", {
-              Item(551, "&Programm-Manager starten"),
-              Item(552, "&Systemdateien editieren"),
-              Item(554, "S&ystemsteuerung"),
-              Item(555, "&Task-Manager aufrufen"),
+              Item(kProgramManagerCommand, "&Programm-Manager starten"),
+              Item(kSystemEditorCommand, "&Systemdateien editieren"),
+              Item(kControlPanelCommand, "S&ystemsteuerung"),
+              Item(kTaskManagerCommand, "&Task-Manager aufrufen"),
           }),
       }),
-      Item(553, "&Menü..."),
+      Item(kUserMenuCommand, "&Menü..."),
       Popup("\b&Hilfe ", {
-          Item(501, "Hilfe zur &Hilfe...."),
-          Item(502, "Hilfe &Index....\t STRG+F1"),
-          Item(503, "Hilfe zum &Menü...."),
+          Item(kHelpOnHelpCommand, "Hilfe zur &Hilfe...."),
+          Item(kHelpIndexCommand, "Hilfe &Index....\t STRG+F1"),
+          Item(kHelpOnMenusCommand, "Hilfe zum &Menü...."),
           Separator(),
-          Item(602, "über den Tandor 4 &Windows...."),
+          Item(kAboutCommand, "über den Tandor 4 &Windows...."),
       }),
   };
 }
@@ -116,11 +117,11 @@ std::vector<MenuItem> IsShellBar() {
   std::vector<MenuItem> bar = GenericBar();
   CloseShortcutGaps(bar);
   std::vector<MenuItem>& file = bar[0].items;
-  Retext(file, 1005, "&Kopieren von Datei(en) \tF5 ");
-  Retext(file, 1006, "&Umbennenen einer Datei....\tF6");
-  Retext(file, 107, "&Attribut einer Datei verändern"_ansi);
-  Retext(file, 1015, "Ausführen einer Datei mit &Parametern \tALT+<CR>"_ansi);
-  Retext(bar[5].items, 602, "über den Tandor 4 &WIN...."_ansi);
+  Retext(file, kCopyCommand, "&Kopieren von Datei(en) \tF5 ");
+  Retext(file, kRenameCommand, "&Umbennenen einer Datei....\tF6");
+  Retext(file, kAttributesCommand, "&Attribut einer Datei verändern"_ansi);
+  Retext(file, kParameterLineCommand, "Ausführen einer Datei mit &Parametern \tALT+<CR>"_ansi);
+  Retext(bar[5].items, kAboutCommand, "über den Tandor 4 &WIN...."_ansi);
 
   std::vector<MenuItem>& disk = bar[2].items;
   disk.insert(disk.end() - 1, Separator());
@@ -139,39 +140,39 @@ void RegisterWtndrMenus() {
   RegisterMenu("generic", GenericBar());
   RegisterMenu("isshell", IsShellBar());
   RegisterAccelerators("hauptmenue", {
-      {key::Function(1), 1001},
-      {Alt(key::Function(1)), 1001},
-      {key::Function(2), 1002},
-      {Alt(key::Function(2)), 1002},
-      {key::Function(3), 903},           // the move button's handler
-      {key::Function(4), 103},
-      {Ctrl(key::Function(4)), 110},
-      {key::Function(5), 1005},
-      {key::Function(6), 1006},
-      {key::Function(7), 1007},
-      {Alt(key::Function(7)), 111},
-      {key::Function(8), 1008},
-      {Ctrl(key::Function(8)), 112},
-      {key::Function(9), 101},
-      {Alt(key::Function(12)), 102},
-      {Ctrl(key::Function(1)), 502},
-      {key::kAdd, 1021},
-      {key::kSubtract, 1022},
-      {key::kEnter, 1014},
-      {Alt(key::kEnter), 1015},
-      {Alt(key::Letter('S')), 104},
-      {Alt(key::Letter('W')), 106},
-      {Alt(key::Letter('C')), 105},
-      {key::kDown, 1011},
-      {key::kUp, 1012},
-      {key::kTab, 1013},
-      {Shift(key::kTab), 1013},
-      {key::kPageDown, 1016},
-      {key::kPageUp, 1017},
-      {key::kHome, 1018},
-      {key::kEnd, 1019},
-      {key::kSpace, 1020},
-      {key::kInsert, 1020},
+      {key::Function(1), kLeftDriveCommand},
+      {Alt(key::Function(1)), kLeftDriveCommand},
+      {key::Function(2), kRightDriveCommand},
+      {Alt(key::Function(2)), kRightDriveCommand},
+      {key::Function(3), kMoveButton},  // the move button's handler
+      {key::Function(4), kEditCommand},
+      {Ctrl(key::Function(4)), kExternalEditorCommand},
+      {key::Function(5), kCopyCommand},
+      {key::Function(6), kRenameCommand},
+      {key::Function(7), kMakeDirectoryCommand},
+      {Alt(key::Function(7)), kSearchCommand},
+      {key::Function(8), kDeleteCommand},
+      {Ctrl(key::Function(8)), kShredderCommand},
+      {key::Function(9), kQuitCommand},
+      {Alt(key::Function(12)), kEndWindowsCommand},
+      {Ctrl(key::Function(1)), kHelpIndexCommand},
+      {key::kAdd, kMarkCommand},
+      {key::kSubtract, kUnmarkCommand},
+      {key::kEnter, kExecuteCommand},
+      {Alt(key::kEnter), kParameterLineCommand},
+      {Alt(key::Letter('S')), kDosCommand},
+      {Alt(key::Letter('W')), kWindowsCommand},
+      {Alt(key::Letter('C')), kCommandInterpreterCommand},
+      {key::kDown, kLineDownCommand},
+      {key::kUp, kLineUpCommand},
+      {key::kTab, kSwitchPanelCommand},
+      {Shift(key::kTab), kSwitchPanelCommand},
+      {key::kPageDown, kPageDownCommand},
+      {key::kPageUp, kPageUpCommand},
+      {key::kHome, kFirstEntryCommand},
+      {key::kEnd, kLastEntryCommand},
+      {key::kSpace, kToggleMarkCommand},
+      {key::kInsert, kToggleMarkCommand},
   });
 }
 

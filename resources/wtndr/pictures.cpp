@@ -7,6 +7,7 @@
 
 #include "platform/gdi/resources.h"
 #include "resources/wtndr/button_face.h"
+#include "resources/wtndr/ids.h"
 #include "resources/wtndr/pixel_art.h"
 
 namespace wtndr {
@@ -316,7 +317,6 @@ constexpr std::array<Button, 10> kButtons = {{
 constexpr int kNormalBase = 1000;
 constexpr int kPressedBase = 3000;
 constexpr int kFocusedBase = 5000;
-constexpr int kFirstButtonId = 901;
 
 }  // namespace
 
@@ -331,7 +331,7 @@ void RegisterWtndrPictures() {
   for (int i = 0; i < static_cast<int>(kButtons.size()); ++i) {
     const Image picture = kButtons[i].picture();
     for (const Form& form : kForms)
-      tandor::gdi::RegisterBitmap(form.idBase + kFirstButtonId + i,
+      tandor::gdi::RegisterBitmap(form.idBase + kFirstButton + i,
                                   ButtonBitmap(picture, kButtons[i].label, form.state));
   }
   tandor::gdi::RegisterIcon("Vello", Vello());
