@@ -16,6 +16,7 @@
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
 #include "resources/wtndrst/dialogs.h"
+#include "resources/wtndrst/ids.h"
 #include "resources/wtndrst/pictures.h"
 
 namespace wtndrst {
@@ -27,9 +28,6 @@ namespace user = tandor::user;
 
 constexpr int kShowNormal = 1;
 constexpr int kStopBeep = 16;
-constexpr int kStartButton = 237;
-constexpr int kEndButton = 238;
-constexpr int kUserMenuButton = 239;
 constexpr int kFirstSuccess = 32;  // the program-start service's results below it are failures
 
 std::string StartFailureText(const wtndr::TextSetting& mainProgram) {

@@ -8,6 +8,8 @@
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
+#include "resources/wtndr/dialogs_user_menu.h"
+#include "resources/wtndr/ids.h"
 
 namespace wtndrst {
 namespace {
@@ -15,14 +17,14 @@ namespace {
 using namespace tandor::text::literals;
 namespace user = tandor::user;
 
-constexpr int kNameList = 235;
+constexpr int kNameList = wtndr::user_menu_control::kName;
 constexpr int kInformationBeep = 64;
 
 }  // namespace
 
 UserMenuDialog::UserMenuDialog(tandor::framework::Window* owner)
     : Dialog(owner, "ANWENDERMENUEBOX"), names_(this, kNameList) {
-  Commands(this, {{998, &UserMenuDialog::Help}});
+  Commands(this, {{wtndr::kHelpButton, &UserMenuDialog::Help}});
 }
 
 void UserMenuDialog::SetupWindow() {

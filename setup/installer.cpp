@@ -22,6 +22,7 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/setup/dialogs.h"
+#include "resources/setup/ids.h"
 #include "resources/setup/pictures.h"
 #include "setup/install_copy.h"
 #include "setup/install_rules.h"
@@ -36,11 +37,6 @@ namespace framework = tandor::framework;
 namespace shell = tandor::shell;
 namespace user = tandor::user;
 
-constexpr int kSourceEdit = 231;
-constexpr int kTargetEdit = 232;
-constexpr int kMultimediaBox = 233;
-constexpr int kStartButton = 994;
-constexpr int kHelpButton = 998;
 constexpr int kShowNormal = 1;
 constexpr int kStopBeep = 16;
 constexpr int kQuestionBeep = 32;

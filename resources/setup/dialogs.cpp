@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "resources/setup/ids.h"
 
 namespace wtsetup {
 namespace {
@@ -21,17 +22,17 @@ DialogTemplate StartDialog() {
              {40, 8, 210, 20}),
       Shade({6, 34, 248, 40}),
       Static(-1, "&Quellverzeichnis:", {12, 40, 70, 10}),
-      Edit(231, {84, 38, 164, 12}, kPathEdit | kGroup, kPathLimit),
+      Edit(kSourceEdit, {84, 38, 164, 12}, kPathEdit | kGroup, kPathLimit),
       Static(-1, "&Zielverzeichnis:", {12, 56, 70, 10}),
-      Edit(232, {84, 54, 164, 12}, kPathEdit | kGroup, kPathLimit),
+      Edit(kTargetEdit, {84, 54, 164, 12}, kPathEdit | kGroup, kPathLimit),
       Shade({6, 80, 248, 62}),
-      AutoCheckBox(233, "mit &Multimediaunterstützung"_ansi, {12, 84, 236, 12}, kTabStop | kGroup),
-      AutoCheckBox(234, "&WINHELP.EXE updaten", {12, 98, 236, 12}),
-      AutoCheckBox(235, "inclusive Installation der &Programmgruppe", {12, 112, 236, 12}),
-      AutoCheckBox(236, "&Tandor als Programm-Manager", {12, 126, 236, 12}),
-      Button(994, "&Start", {14, 150, 64, 20}, kDefault | kTabStop | kGroup),
-      Button(2, "&Abbruch", {98, 150, 64, 20}, kTabStop),
-      Button(998, "&Hilfe", {182, 150, 64, 20}, kTabStop),
+      AutoCheckBox(kMultimediaBox, "mit &Multimediaunterstützung"_ansi, {12, 84, 236, 12}, kTabStop | kGroup),
+      AutoCheckBox(kWinHelpBox, "&WINHELP.EXE updaten", {12, 98, 236, 12}),
+      AutoCheckBox(kProgramGroupBox, "inclusive Installation der &Programmgruppe", {12, 112, 236, 12}),
+      AutoCheckBox(kShellBox, "&Tandor als Programm-Manager", {12, 126, 236, 12}),
+      Button(kStartButton, "&Start", {14, 150, 64, 20}, kDefault | kTabStop | kGroup),
+      Button(kCancelButton, "&Abbruch", {98, 150, 64, 20}, kTabStop),
+      Button(kHelpButton, "&Hilfe", {182, 150, 64, 20}, kTabStop),
   }};
 }
 

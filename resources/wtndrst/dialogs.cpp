@@ -4,6 +4,7 @@
 
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_user_menu.h"
+#include "resources/wtndrst/ids.h"
 
 namespace wtndrst {
 namespace {
@@ -23,10 +24,10 @@ DialogTemplate StartDialog(std::string name, bool withUserMenu) {
   const int rows = withUserMenu ? 3 : 2;
   DialogTemplate dialog{std::move(name), "Windows Tandor-Starter", {0, 0, 160, 12 + rows * kButtonStep},
                         kDialogCaption | kDialogSystemMenu | kDialogCentered, {
-      Button(237, "&Windows-Tandor starten", ButtonRow(0), kDefault | kTabStop | kGroup),
-      Button(238, "Windows-Tandor &beenden", ButtonRow(1)),
+      Button(kStartButton, "&Windows-Tandor starten", ButtonRow(0), kDefault | kTabStop | kGroup),
+      Button(kEndButton, "Windows-Tandor &beenden", ButtonRow(1)),
   }};
-  if (withUserMenu) dialog.controls.push_back(Button(239, "&Anwendermenü aufrufen..."_ansi, ButtonRow(2)));
+  if (withUserMenu) dialog.controls.push_back(Button(kUserMenuButton, "&Anwendermenü aufrufen..."_ansi, ButtonRow(2)));
   return dialog;
 }
 
