@@ -64,7 +64,6 @@ bool ProgressAborted() { return state->abortRequested; }
 
 void OpenProgress(std::string_view caption) {
   if (state->window) user::DestroyWindow(state->window);
-  if (!user::FindDialogTemplate(kResourceName)) RegisterProgress(state->variant);
   state->window = user::CreateDialog(kResourceName, user::GetMainWindow(), ProgressProc);
   if (!state->window) return;
   state->abortRequested = false;

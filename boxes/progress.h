@@ -31,8 +31,8 @@ struct ProgressState {
 };
 
 // Once at start-up: registers the window's resource in the variant's form, chooses its
-// message rule and the state the window keeps. Without it the window is the one with
-// sound, on a state of its own.
+// message rule and the state the window keeps. Without it the rule is the one with sound,
+// on a state of its own, and the template is whatever RegisterProgressDialog registered.
 void SetUpProgress(ProgressVariant variant, ProgressState& state);
 // Whether the cancel button was pressed since the window opened.
 bool ProgressAborted();

@@ -89,8 +89,7 @@ void AttributesCommand(ProgramState& state) {
                 "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
                 "falscher Fehler", mb::kIconExclamation);
     } else {
-      RegisterObjectDialogs();
-      AttributesBox(framework::Window::FromHandle(state.mainWindow), panel.path, entry).Execute();
+          AttributesBox(framework::Window::FromHandle(state.mainWindow), panel.path, entry).Execute();
     }
   }
   RefreshPanels(state.filesChanged);

@@ -146,7 +146,6 @@ class CopyBox : public framework::Dialog {
 };
 
 bool RunCopyBox(framework::Window* owner, std::string& savedOtherPath) {
-  if (!user::FindDialogTemplate("KOPIERENBOX")) user::RegisterDialogTemplate(CopyDialog());
   CopyBox box(owner, savedOtherPath);
   box.Execute();
   return box.Accepted();

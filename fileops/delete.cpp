@@ -86,7 +86,6 @@ bool SomethingMarked(PanelState& panel) {
 }
 
 bool Confirmed(user::WindowHandle owner, const PanelState& panel) {
-  if (!user::FindDialogTemplate("LOESCHEN")) user::RegisterDialogTemplates(DeleteDialogs());
   DeleteConfirmation dialog(framework::Window::FromHandle(owner), panel);
   dialog.Execute();
   return dialog.Accepted();

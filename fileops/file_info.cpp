@@ -134,12 +134,10 @@ class FoundFileInfoBox : public InfoBox {
 }  // namespace
 
 void FileInfoCommand(ProgramState& state) {
-  RegisterObjectDialogs();
   FileInfoBox(framework::Window::FromHandle(state.mainWindow)).Execute();
 }
 
 void FoundFileInfo(const std::string& path, const std::string& name) {
-  RegisterObjectDialogs();
   FoundFileInfoBox(framework::Window::FromHandle(Program().mainWindow), path, name).Execute();
 }
 

@@ -69,7 +69,6 @@ class NewDirectoryBox : public framework::Dialog {
 }  // namespace
 
 void MakeDirectoryCommand(ProgramState& state) {
-  RegisterObjectDialogs();
   NewDirectoryBox(framework::Window::FromHandle(state.mainWindow)).Execute();
   RefreshPanels(true);
   SyncScrollBar();

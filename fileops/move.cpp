@@ -113,7 +113,6 @@ class MoveBox : public framework::Dialog {
 };
 
 bool MoveAccepted() {
-  if (!user::FindDialogTemplate("VERSCHIEBENBOX")) user::RegisterDialogTemplate(MoveDialog());
   return MoveBox(framework::Window::FromHandle(Program().mainWindow)).Execute() == 1;
 }
 

@@ -89,7 +89,6 @@ class RenameBox : public framework::Dialog {
 
 void RenameCommand(ProgramState& state) {
   state.filesChanged = false;
-  RegisterObjectDialogs();
   RenameBox(framework::Window::FromHandle(state.mainWindow)).Execute();
   RefreshPanels(state.filesChanged);
   SyncScrollBar();

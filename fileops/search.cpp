@@ -230,7 +230,6 @@ void ReleaseHits() {
 }  // namespace
 
 void SearchCommand(ProgramState& state) {
-  if (!user::FindDialogTemplate("SUCHENDATEIENBOX")) user::RegisterDialogTemplates(SearchDialogs());
   if (PatternBox(state).Execute() == 1) {
     user::UpdateWindow(state.mainWindow);
     OpenProgress("Ich suche nach: " + state.searchMask);

@@ -41,12 +41,6 @@ class AboutBox : public framework::Dialog {
   const ProgramState& state_;
 };
 
-void Register() {
-  if (tandor::user::FindDialogTemplate("ABOUT640BOX")) return;
-  tandor::user::RegisterDialogTemplates(AboutDialogs());
-  RegisterAboutPicture();
-}
-
 }  // namespace
 
 const char* AboutBoxFor(tandor::gdi::Size units) {
@@ -71,7 +65,6 @@ std::string SystemResourcesText(int gdiFreePercent, int userFreePercent) {
 void ShowAboutBox(ProgramState& state) {
   const char* resource = AboutBoxFor(tandor::user::metrics::DialogBaseUnits());
   if (!resource) return;
-  Register();
   AboutBox(resource, state).Execute();
 }
 

@@ -55,13 +55,7 @@ class QuestionDialog : public framework::Dialog {
   std::string_view helpKeyword_;
 };
 
-// The templates are registered when the first of them is needed.
-void RegisterOptionDialogs() {
-  if (!user::FindDialogTemplate("SORTIERBOX")) user::RegisterDialogTemplates(OptionDialogs());
-}
-
 int Ask(const char* resource, std::string_view helpKeyword) {
-  RegisterOptionDialogs();
   return QuestionDialog(resource, helpKeyword).Execute();
 }
 
@@ -133,7 +127,6 @@ void MouseButtonsCommand(ProgramState& state) {
 }
 
 void SortOrderCommand(ProgramState& state) {
-  RegisterOptionDialogs();
   SortDialog(state).Execute();
   SortPanel(state.rightPanel, 1, state.rightPanel.count);
   SortPanel(state.leftPanel, 1, state.leftPanel.count);

@@ -188,7 +188,6 @@ void RestartWindowsCommand(ProgramState& state) {
 }
 
 void ShellDialogCommand(ProgramState& state) {
-  if (!user::FindDialogTemplate("VELLOSHELLBOX")) user::RegisterDialogTemplates(SessionDialogs());
   ShellDialog(state).Execute();
 }
 

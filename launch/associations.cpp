@@ -176,7 +176,6 @@ void AssociationsCommand(ProgramState& state) {
   PanelState& panel = state.ActivePanel();
   // An empty root has no entry under the bar, so nothing to associate.
   if (panel.count == 0) return;
-  if (!user::FindDialogTemplate("VERKNUEPFENBOX")) user::RegisterDialogTemplates(AssociationDialogs());
   AssociationDialog dialog(EntryUnderCursor(panel));
   dialog.Execute();
 }

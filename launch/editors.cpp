@@ -135,7 +135,6 @@ void EditWithExternalEditor(ProgramState& state) {
 
 void InstallExternalEditor(ProgramState& state) {
   if (state.ActivePanel().count == 0) return;
-  if (!user::FindDialogTemplate("EXTEDITINSTBOX")) user::RegisterDialogTemplates(EditorDialogs());
   EditorInstallDialog(EntryUnderCursor(state.ActivePanel())).Execute();
   SyncScrollBar();
 }

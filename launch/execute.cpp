@@ -72,10 +72,8 @@ bool MakePanelDriveCurrent() {
   return false;
 }
 
-// The dialogs are owned by the main window; their templates come with this feature.
+// The dialogs are owned by the main window.
 framework::Window* DialogOwner() {
-  static const bool registered = (user::RegisterDialogTemplates(LaunchDialogs()), true);
-  (void)registered;
   return framework::Window::FromHandle(Program().mainWindow);
 }
 

@@ -56,10 +56,6 @@ bool ListNames(framework::ListBox& list, std::string_view noEntries) {
   return true;
 }
 
-void RegisterDialogsOnFirstUse() {
-  if (!user::FindDialogTemplate("ANWINSTBOX")) user::RegisterDialogTemplates(UserMenuDialogs());
-}
-
 class InstallDialog : public framework::Dialog {
  public:
   explicit InstallDialog(const PanelEntry& candidate)
@@ -168,18 +164,15 @@ class MenuDialog : public framework::Dialog {
 
 void AddToUserMenu(ProgramState& state) {
   if (state.ActivePanel().count == 0) return;
-  RegisterDialogsOnFirstUse();
   InstallDialog(EntryUnderCursor(state.ActivePanel())).Execute();
   SyncScrollBar();
 }
 
 void RemoveFromUserMenu(ProgramState&) {
-  RegisterDialogsOnFirstUse();
   RemoveDialog().Execute();
 }
 
 void OpenUserMenu(ProgramState&) {
-  RegisterDialogsOnFirstUse();
   MenuDialog().Execute();
   user::SetCursor("zeiger");
 }

@@ -97,7 +97,6 @@ std::string MediumText(int driveKind) {
 }
 
 void ShowDiskInformation(ProgramState& state) {
-  RegisterDriveDialogs();
   const std::string& path = state.ActivePanel().path;
   const char drive = path.empty() ? static_cast<char>('A' + dos::CurrentDrive()) : tandor::text::AnsiUpper(path.front());
   DiskInfoDialog(drive).Execute();

@@ -94,7 +94,6 @@ class DriveDialog : public framework::Dialog {
 };
 
 void ChooseDrive(bool forLeft) {
-  RegisterDriveDialogs();
   Program().driveDialogForLeft = forLeft;
   DriveDialog dialog;
   dialog.Execute();

@@ -132,8 +132,6 @@ class PatternDialog : public framework::Dialog {
 };
 
 void RunPatternDialog(const char* resource, PatternAction action, const char* helpKeyword) {
-  static const bool registered = (user::RegisterDialogTemplates(MarkingDialogs()), true);
-  (void)registered;
   PatternDialog(resource, action, helpKeyword).Execute();
   InvalidatePanel(ActiveSide());
 }

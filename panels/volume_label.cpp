@@ -107,7 +107,6 @@ class FormatDialog : public framework::Dialog {
 };
 
 void ShowFormatDialog(char drive) {
-  RegisterLabelDialogs();
   FormatDialog(drive).Execute();
 }
 
@@ -125,7 +124,6 @@ std::string LabelRefusal(std::string_view typed) {
 }
 
 void VolumeLabelCommand(ProgramState&) {
-  RegisterLabelDialogs();
   LabelDialog(ActiveDrive()).Execute();
 }
 

@@ -3,6 +3,21 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "resources/wtndr/dialogs_about.h"
+#include "resources/wtndr/dialogs_associations.h"
+#include "resources/wtndr/dialogs_copy.h"
+#include "resources/wtndr/dialogs_delete.h"
+#include "resources/wtndr/dialogs_drives.h"
+#include "resources/wtndr/dialogs_editors.h"
+#include "resources/wtndr/dialogs_label.h"
+#include "resources/wtndr/dialogs_launch.h"
+#include "resources/wtndr/dialogs_marking.h"
+#include "resources/wtndr/dialogs_move.h"
+#include "resources/wtndr/dialogs_objects.h"
+#include "resources/wtndr/dialogs_options.h"
+#include "resources/wtndr/dialogs_search.h"
+#include "resources/wtndr/dialogs_session.h"
+#include "resources/wtndr/dialogs_user_menu.h"
 #include "resources/wtndr/ids.h"
 
 namespace wtndr {
@@ -35,6 +50,16 @@ DialogTemplate IntroBox(std::string name) {
 
 std::vector<DialogTemplate> WtndrDialogs() { return {IntroBox("intro640"), IntroBox("intro800")}; }
 
-void RegisterWtndrDialogs() { RegisterDialogTemplates(WtndrDialogs()); }
+void RegisterWtndrDialogs() {
+  const std::vector<DialogTemplate> families[] = {
+      WtndrDialogs(),  AboutDialogs(),   AssociationDialogs(), DeleteDialogs(),
+      DriveDialogs(),  EditorDialogs(),  LaunchDialogs(),      MarkingDialogs(),
+      OptionDialogs(), SearchDialogs(),  SessionDialogs(),     UserMenuDialogs(),
+      {CopyDialog(), MoveDialog()}};
+  for (const std::vector<DialogTemplate>& family : families) RegisterDialogTemplates(family);
+  RegisterObjectDialogs();
+  RegisterLabelDialogs();
+  RegisterAboutPicture();
+}
 
 }  // namespace wtndr

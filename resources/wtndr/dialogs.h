@@ -1,4 +1,5 @@
-// The file manager's dialog templates.
+// The file manager's dialog templates: WtndrDialogs() its greeting; the others stand
+// beside their features in dialogs_*.h.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,9 @@
 namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> WtndrDialogs();
+// Once at start-up, after the pictures (the about box draws the program's icon): every
+// dialog with the pictures it shows. The progress window is not among them; SetUpProgress
+// registers it in its program's form.
 void RegisterWtndrDialogs();
 
 // The greeting's lines.

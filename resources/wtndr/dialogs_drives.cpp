@@ -44,9 +44,4 @@ DialogTemplate DiskInfoBox() {
 
 std::vector<DialogTemplate> DriveDialogs() { return {DriveBox(), DiskInfoBox()}; }
 
-void RegisterDriveDialogs() {
-  static const bool registered = (RegisterDialogTemplates(DriveDialogs()), true);
-  (void)registered;
-}
-
 }  // namespace wtndr

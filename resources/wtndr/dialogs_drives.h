@@ -8,8 +8,6 @@
 namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> DriveDialogs();
-// Registers them the first time it is called.
-void RegisterDriveDialogs();
 
 namespace drive_control {
 inline constexpr int kDrives = 235;

@@ -66,9 +66,8 @@ DialogTemplate FormatBox() {
 std::vector<DialogTemplate> LabelDialogs() { return {LabelBox(), FormatBox()}; }
 
 void RegisterLabelDialogs() {
-  static const bool registered = (tandor::gdi::RegisterIcon(kDiskIcon, DiskIcon()),
-                                  RegisterDialogTemplates(LabelDialogs()), true);
-  (void)registered;
+  tandor::gdi::RegisterIcon(kDiskIcon, DiskIcon());
+  RegisterDialogTemplates(LabelDialogs());
 }
 
 }  // namespace wtndr

@@ -9,7 +9,7 @@
 namespace wtndr {
 
 std::vector<tandor::user::DialogTemplate> LabelDialogs();
-// Registers them and the icon the first time it is called.
+// Registers them and the icon they show.
 void RegisterLabelDialogs();
 
 namespace label_control {

@@ -134,9 +134,8 @@ std::vector<DialogTemplate> ObjectDialogs() {
 }
 
 void RegisterObjectDialogs() {
-  static const bool registered = (tandor::gdi::RegisterBitmap(kInfoPicture, InfoPicture()),
-                                  RegisterDialogTemplates(ObjectDialogs()), true);
-  (void)registered;
+  tandor::gdi::RegisterBitmap(kInfoPicture, InfoPicture());
+  RegisterDialogTemplates(ObjectDialogs());
 }
 
 }  // namespace wtndr

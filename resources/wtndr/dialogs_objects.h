@@ -12,7 +12,7 @@ namespace wtndr {
 constexpr int kTypedNameLimit = 19;
 
 std::vector<tandor::user::DialogTemplate> ObjectDialogs();
-// Registers the templates and the picture; later calls do nothing.
+// Registers the templates and the picture.
 void RegisterObjectDialogs();
 
 namespace rename_control {

@@ -23,6 +23,8 @@
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
+#include "resources/wtndr/dialogs.h"
+#include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
 
 namespace cancel_at_step {
@@ -109,6 +111,8 @@ inline int Run(int argc, char** argv, Operation operation, std::function<void()>
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
+    wtndr::RegisterWtndrDialogs();
+    wtndr::RegisterProgressDialog(true);
     RegisterWithTickStarter(std::move(operation.dialogs));
     wtndr::AllocateEntryRecords();
     if (prepare) prepare();

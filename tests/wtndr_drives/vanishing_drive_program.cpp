@@ -22,6 +22,8 @@
 #include "platform/machine/machine.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/program.h"
+#include "resources/wtndr/dialogs.h"
+#include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
 
 namespace wtndr {
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
+    wtndr::RegisterWtndrDialogs();
+    wtndr::RegisterProgressDialog(true);
     wtndr::AllocateEntryRecords();
     automation::SetPanelsDump(wtndr::DumpPanels);
     // A drive goes away while the drive dialog is open.

@@ -11,6 +11,8 @@
 #include "platform/gdi/resources.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/program.h"
+#include "resources/wtndr/dialogs.h"
+#include "resources/wtndr/dialogs_progress.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   return user::RunProgram(argc, argv, "FOUND", [] {
     gdi::RegisterDrawnCursors();
     user::RegisterControlClasses();
+    wtndr::RegisterWtndrDialogs();
+    wtndr::RegisterProgressDialog(true);
     FoundFileApplication app;
     return app.Run();
   });

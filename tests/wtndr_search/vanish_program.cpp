@@ -23,6 +23,8 @@
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/program.h"
+#include "resources/wtndr/dialogs.h"
+#include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/dialogs_search.h"
 #include "resources/wtndr/pictures.h"
 
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
+    wtndr::RegisterWtndrDialogs();
+    wtndr::RegisterProgressDialog(true);
     RegisterSearchDialogsWithVanisher();
     wtndr::AllocateEntryRecords();
     automation::SetPanelsDump(wtndr::DumpPanels);

@@ -36,6 +36,8 @@
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
+#include "resources/wtndr/dialogs.h"
+#include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
 
 namespace wtndr {
@@ -187,6 +189,8 @@ int main(int argc, char** argv) {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
+    wtndr::RegisterWtndrDialogs();
+    wtndr::RegisterProgressDialog(true);
     wtndr::AllocateEntryRecords();
     wtndr::Program().confirmCommands = false;
     automation::SetPanelsDump(wtndr::DumpPanels);
