@@ -1,5 +1,6 @@
 #include "boxes/dos_error.h"
 
+#include "platform/framework/message_box.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
@@ -25,8 +26,8 @@ std::string DosErrorText(int error) {
 bool ShowDosError(int error, std::string_view caption) {
   namespace user = tandor::user;
   if (error == 0) return false;
-  user::MessageBeep(16);
-  user::StyledMessageBox(user::GetActiveWindow(), DosErrorText(error), caption, user::mb::kIconStop | user::mb::kOk);
+  tandor::framework::BeepedBox(user::GetActiveWindow(), DosErrorText(error), caption,
+                               user::mb::kIconStop | user::mb::kOk);
   return true;
 }
 

@@ -43,8 +43,7 @@ void ShowIniError() {
 }
 
 void ShowNoHelpYet(user::WindowHandle owner) {
-  user::MessageBeep(0x40);
-  tandor::framework::MessageBox(
+  tandor::framework::BeepedBox(
       owner, "Es ist an dieser Stelle noch keine Hilfefunktion implementiert.\r\rGeduld, Geduld es kömmt..."_ansi,
       "Achtung, Achtung", user::mb::kIconInformation);
 }

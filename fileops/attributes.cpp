@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "boxes/beeped_box.h"
 #include "boxes/dos_error.h"
 #include "core/panel_state.h"
 #include "core/program_state.h"
@@ -12,6 +11,7 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
@@ -85,9 +85,10 @@ void AttributesCommand(ProgramState& state) {
   if (panel.count > 0) {
     const PanelEntry& entry = EntryUnderCursor(panel);
     if (entry.attributes & dos::kDirectory) {
-      BeepedBox(state.mainWindow,
-                "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
-                "falscher Fehler", mb::kIconExclamation);
+      framework::BeepedBox(
+          state.mainWindow,
+          "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,
+          "falscher Fehler", mb::kIconExclamation);
     } else {
           AttributesBox(framework::Window::FromHandle(state.mainWindow), panel.path, entry).Execute();
     }

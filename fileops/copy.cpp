@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
@@ -68,17 +69,15 @@ bool MarkSomething(PanelState& panel) {
 }
 
 void TellNothingToCopy() {
-  user::MessageBeep(0x30);
-  user::StyledMessageBox(Program().mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
-                         "falscher Fehler", user::mb::kIconExclamation);
+  framework::BeepedBox(Program().mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",
+                       "falscher Fehler", user::mb::kIconExclamation);
 }
 
 void TellNoSuchDirectory(user::WindowHandle owner, const std::string& path) {
-  user::MessageBeep(0x10);
-  user::StyledMessageBox(owner,
-                         "Das angegebene Verzeichnis:\r" + path + "\r" +
-                             "existiert nicht. Bestimmen Sie ein anderes Ziel.",
-                         "Fehler", user::mb::kIconStop);
+  framework::BeepedBox(owner,
+                       "Das angegebene Verzeichnis:\r" + path + "\r" +
+                           "existiert nicht. Bestimmen Sie ein anderes Ziel.",
+                       "Fehler", user::mb::kIconStop);
 }
 
 // KOPIERENBOX: the marked objects and the target, which may be typed.

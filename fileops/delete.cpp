@@ -66,13 +66,11 @@ class DeleteConfirmation : public framework::Dialog {
 };
 
 int Ask(user::WindowHandle owner, std::string_view text, std::string_view caption, unsigned buttons) {
-  user::MessageBeep(0x20);
-  return framework::MessageBox(owner, text, caption, buttons | mb::kIconQuestion | mb::kSecondDefault);
+  return framework::BeepedBox(owner, text, caption, buttons | mb::kIconQuestion | mb::kSecondDefault);
 }
 
 void Exclaim(user::WindowHandle owner, std::string_view text, std::string_view caption) {
-  user::MessageBeep(0x30);
-  framework::MessageBox(owner, text, caption, mb::kIconExclamation);
+  framework::BeepedBox(owner, text, caption, mb::kIconExclamation);
 }
 
 // Marks the entry under the cursor when nothing is marked; false when there is nothing

@@ -10,6 +10,7 @@
 #include "boxes/progress.h"
 #include "core/program_state.h"
 #include "platform/dos/dos.h"
+#include "platform/framework/message_box.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
@@ -27,8 +28,7 @@ constexpr std::uint8_t kEveryEntry = 0x3F;
 constexpr std::uint8_t kFilesOnly = 0x07;
 
 int Ask(std::string_view text, std::string_view caption, unsigned style, int beep) {
-  user::MessageBeep(beep);
-  return user::StyledMessageBox(Program().mainWindow, text, caption, style);
+  return tandor::framework::BeepedBox(Program().mainWindow, text, caption, style, beep);
 }
 
 int AskOverwrite(const std::string& target) {
@@ -284,10 +284,9 @@ bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAtt
 }  // namespace
 
 void TellSamePaths(user::WindowHandle owner) {
-  user::MessageBeep(0x10);
-  user::StyledMessageBox(owner,
-                         "Der Quell- und der Zielpfad sind identisch! Kopieren ist somit unmöglich und zwecklos."_ansi,
-                         "total falscher Fehler", mb::kIconStop);
+  tandor::framework::BeepedBox(
+      owner, "Der Quell- und der Zielpfad sind identisch! Kopieren ist somit unmöglich und zwecklos."_ansi,
+      "total falscher Fehler", mb::kIconStop);
 }
 
 std::string ParkingPlace(const std::string& path) {

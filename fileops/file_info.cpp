@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "boxes/beeped_box.h"
 #include "core/messages.h"
 #include "core/panel_state.h"
 #include "core/program_state.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
@@ -97,7 +97,7 @@ class FileInfoBox : public InfoBox {
   void SetupWindow() override {
     PanelState& panel = ActivePanel();
     if (panel.count == 0 || (EntryUnderCursor(panel).attributes & dos::kDirectory)) {
-      BeepedBox(this, "\rDieser Eintrag ist kein Dateieintrag.", "falscher Fehler", mb::kIconExclamation);
+      framework::BeepedBox(this, "\rDieser Eintrag ist kein Dateieintrag.", "falscher Fehler", mb::kIconExclamation);
       return EndDialog(2);
     }
     const PanelEntry& entry = EntryUnderCursor(panel);

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "boxes/beeped_box.h"
 #include "core/panel_state.h"
 #include "core/program_state.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
@@ -50,15 +50,16 @@ class NewDirectoryBox : public framework::Dialog {
           "Der Verzeichnisname ist bereits vergeben. Unter diesem Namen kann ich kein Verzeichnis anlegen. "
           "Wählen Sie einen anderen Namen aus."_ansi);
     if (dos::MakeDirectory(typed) != dos::kOk)
-      BeepedBox(this, "\rFehler auf/an Datenträger. Ich konnte das gewünschte Verzeichnis nicht anlegen."_ansi,
-                "Fehler", mb::kIconExclamation);
+      framework::BeepedBox(
+          this, "\rFehler auf/an Datenträger. Ich konnte das gewünschte Verzeichnis nicht anlegen."_ansi, "Fehler",
+          mb::kIconExclamation);
     EndDialog(1);
   }
 
  private:
   // Retry keeps the dialog for another name.
   void RetryOrClose(std::string_view text) {
-    if (BeepedBox(this, text, "Fehler", mb::kRetryCancel | mb::kIconExclamation) != user::answer::kRetry)
+    if (framework::BeepedBox(this, text, "Fehler", mb::kRetryCancel | mb::kIconExclamation) != user::answer::kRetry)
       EndDialog(2);
   }
   void Help() { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, "Verzeichnis anlegen"); }

@@ -18,6 +18,7 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
@@ -49,8 +50,7 @@ bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDir
 bool IsMovable(const PanelEntry& entry) { return entry.marked && entry.name != ".."; }
 
 void Exclaim(std::string_view text, const std::string& caption) {
-  user::MessageBeep(0x30);
-  user::StyledMessageBox(Program().mainWindow, text, caption, mb::kIconExclamation);
+  framework::BeepedBox(Program().mainWindow, text, caption, mb::kIconExclamation);
 }
 
 void TellIncompleteTree() {
@@ -145,11 +145,10 @@ bool ReplaceTarget(const std::string& source, const std::string& target) {
 
 bool ReplaceConfirmed(const std::string& subject) {
   if (!Program().confirmCommands) return true;
-  user::MessageBeep(0x20);
-  return user::StyledMessageBox(Program().mainWindow,
-                                subject + ", existiert im Zielverzeichnis bereits.\r\r" +
-                                    std::string("Soll die Datei überschrieben werden?"_ansi),
-                                "falscher Fehler", mb::kYesNo | mb::kIconQuestion) == user::answer::kYes;
+  return framework::BeepedBox(Program().mainWindow,
+                              subject + ", existiert im Zielverzeichnis bereits.\r\r" +
+                                  std::string("Soll die Datei überschrieben werden?"_ansi),
+                              "falscher Fehler", mb::kYesNo | mb::kIconQuestion) == user::answer::kYes;
 }
 
 // Renames a file; an existing target file is replaced once the user agrees (the question

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "boxes/beeped_box.h"
 #include "core/panel_state.h"
 #include "core/program_state.h"
 #include "panels/panel_display.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/text/text.h"
 #include "resources/wtndr/dialogs_objects.h"
@@ -51,10 +51,10 @@ class RenameBox : public framework::Dialog {
   void SetupWindow() override {
     PanelState& panel = ActivePanel();
     if (panel.count == 0 || EntryUnderCursor(panel).name == "..") {
-      BeepedBox(this,
-                "Die Auswahl ist kein Eintrag, dessen Namen Sie verändern können!\r"
-                "Wählen Sie einen Datei- oder Verzeichnisnamen."_ansi,
-                "Fehler bei der Auswahl", mb::kIconStop);
+      framework::BeepedBox(this,
+                           "Die Auswahl ist kein Eintrag, dessen Namen Sie verändern können!\r"
+                           "Wählen Sie einen Datei- oder Verzeichnisnamen."_ansi,
+                           "Fehler bei der Auswahl", mb::kIconStop);
       return EndDialog(2);
     }
     const PanelEntry& entry = EntryUnderCursor(panel);
@@ -70,10 +70,10 @@ class RenameBox : public framework::Dialog {
       if (RenameKeepingAttributes(panel.path, entry.name, typed, static_cast<std::uint8_t>(entry.attributes)))
         Program().filesChanged = true;
       else
-        BeepedBox(this,
-                  "Ich konnte die Umbenennung nicht ausführen.\r"
-                  "Lesen Sie den Pfad neu ein und versuchen Sie es erneut."_ansi,
-                  "Fehler in der Durchführung"_ansi, mb::kIconStop);
+        framework::BeepedBox(this,
+                             "Ich konnte die Umbenennung nicht ausführen.\r"
+                             "Lesen Sie den Pfad neu ein und versuchen Sie es erneut."_ansi,
+                             "Fehler in der Durchführung"_ansi, mb::kIconStop);
     }
     EndDialog(1);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "boxes/beeped_box.h"
 #include "boxes/progress.h"
 #include "core/build_variant.h"
 #include "core/messages.h"
@@ -21,6 +20,7 @@
 #include "platform/text/text.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/dialogs/message_box.h"
+#include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "resources/wtndr/dialogs_search.h"
 #include "resources/wtndr/ids.h"
@@ -202,13 +202,15 @@ void ShowInActivePanel(const std::string& path) {
   RefreshPanels(false);
   SyncScrollBar();
   if (index == 0)
-    BeepedBox(Program().mainWindow, (entered ? path : DirectoryToEnter(found)) + " ist nicht mehr vorhanden.", "Hinweis:",
-              mb::kIconExclamation);
+    framework::BeepedBox(Program().mainWindow,
+                         (entered ? path : DirectoryToEnter(found)) + " ist nicht mehr vorhanden.", "Hinweis:",
+                         mb::kIconExclamation);
 }
 
 void ShowResult() {
   if (PathCount() == 0) {
-    BeepedBox(Program().mainWindow, "Ich habe keinen Eintrag zur Suchmaske gefunden.", "Hinweis:", mb::kIconExclamation);
+    framework::BeepedBox(Program().mainWindow, "Ich habe keinen Eintrag zur Suchmaske gefunden.", "Hinweis:",
+                         mb::kIconExclamation);
     return;
   }
   FoundFilesBox box;

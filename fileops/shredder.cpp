@@ -34,14 +34,12 @@ constexpr std::string_view kNeutralName = "~$.$";
 
 bool AskedYes(user::WindowHandle owner, std::string_view text, std::string_view caption) {
   if (!Program().confirmCommands) return true;
-  user::MessageBeep(0x20);
-  return framework::MessageBox(owner, text, caption, mb::kYesNo | mb::kIconQuestion | mb::kSecondDefault) ==
+  return framework::BeepedBox(owner, text, caption, mb::kYesNo | mb::kIconQuestion | mb::kSecondDefault) ==
          user::answer::kYes;
 }
 
 void Refuse(std::string_view text) {
-  user::MessageBeep(0x30);
-  framework::MessageBox(Program().mainWindow, text, "Fehler", mb::kIconExclamation);
+  framework::BeepedBox(Program().mainWindow, text, "Fehler", mb::kIconExclamation);
 }
 
 bool IsPlainFile(std::uint8_t attributes) { return attributes == 0 || attributes == dos::kArchive; }

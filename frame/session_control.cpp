@@ -29,9 +29,7 @@ namespace framework = tandor::framework;
 namespace shell = tandor::shell;
 namespace user = tandor::user;
 
-constexpr int kStopBeep = 16;
 constexpr int kQuestionBeep = 32;
-constexpr int kExclamationBeep = 48;
 constexpr std::string_view kCaptionLeaving = "Ende des Tandor 4 WIN";
 constexpr std::string_view kBatchFile = "c:\\b-dummy.bat";
 
@@ -40,9 +38,8 @@ std::string SystemIniShell(std::string_view missing) {
 }
 
 int AskStop(const ProgramState& state, std::string_view text, std::string_view caption) {
-  user::MessageBeep(kStopBeep);
-  return framework::MessageBox(state.mainWindow, text, caption,
-                               user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
+  return framework::BeepedBox(state.mainWindow, text, caption,
+                              user::mb::kYesNo | user::mb::kIconStop | user::mb::kSecondDefault);
 }
 
 bool ConfirmLeaving(const ProgramState& state) {
@@ -73,8 +70,7 @@ void StartLauncher() {
 // it or the launcher takes over.
 void LeaveShell(ProgramState& state) {
   if (SystemIniShell("PROGMAN.EXE") != Read(keys::mainProgramForShellExit).value) return;
-  user::MessageBeep(kExclamationBeep);
-  const int answer = framework::MessageBox(
+  const int answer = framework::BeepedBox(
       state.mainWindow, "Sie haben den Tandor 4 WIN als SHELL installiert!  Möchten Sie WINDOWS und Tandor beenden?"_ansi,
       kCaptionLeaving, user::mb::kYesNo | user::mb::kIconExclamation | user::mb::kSecondDefault);
   if (answer != user::answer::kYes) {
@@ -123,11 +119,10 @@ class ShellDialog : public framework::Dialog {
       EndDialog(user::answer::kCancel);
       return;
     }
-    user::MessageBeep(kExclamationBeep);
-    framework::MessageBox(Handle(),
-                          "Die Änderungen werden erst nach einem Neustart von Windows wirksam.\rWählen Sie\r"
-                          "DATEI | ERNEUT STARTEN"_ansi,
-                          "wichtiger Hinweis", user::mb::kOk | user::mb::kIconExclamation);
+    framework::BeepedBox(Handle(),
+                         "Die Änderungen werden erst nach einem Neustart von Windows wirksam.\rWählen Sie\r"
+                         "DATEI | ERNEUT STARTEN"_ansi,
+                         "wichtiger Hinweis", user::mb::kOk | user::mb::kIconExclamation);
     EndDialog(user::answer::kOk);
   }
 

@@ -67,8 +67,7 @@ std::string_view ModeWord(Mode mode) {
 
 // The start-up messages: the framework's styled box owned by the active window.
 void StartupMessage(int beep, std::string_view text, std::string_view caption, unsigned style) {
-  user::MessageBeep(beep);
-  tandor::framework::MessageBox(user::GetActiveWindow(), text, caption, style);
+  tandor::framework::BeepedBox(user::GetActiveWindow(), text, caption, style, beep);
 }
 
 bool FirstArgumentIsOhne() {

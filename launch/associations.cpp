@@ -124,8 +124,7 @@ class AssociationDialog : public framework::Dialog {
   void Remove() {
     const std::string key = extension_.Text();
     if (Program().confirmCommands) {
-      user::MessageBeep(16);
-      const int answer = framework::MessageBox(
+      const int answer = framework::BeepedBox(
           this, Concat({"Sie sind sicher, daß Sie den Eintrag unter ["_ansi, key, "=] aus der WIN.INI löschen möchten?"_ansi}),
           "Wirklich ?", mb::kYesNo | mb::kIconStop | mb::kSecondDefault);
       if (answer != user::answer::kYes) return;

@@ -27,7 +27,6 @@ namespace framework = tandor::framework;
 namespace user = tandor::user;
 
 constexpr int kShowNormal = 1;
-constexpr int kStopBeep = 16;
 using editor_control::kEditorFile;
 
 constexpr std::string_view kDirectoryRefusal =
@@ -38,8 +37,7 @@ bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDir
 std::string FullPath(const PanelEntry& entry) { return ActivePanel().path + entry.name; }
 
 void ShowRefusal(const framework::Window* owner, std::string_view text, std::string_view caption) {
-  user::MessageBeep(kStopBeep);
-  framework::MessageBox(owner, text, caption, user::mb::kIconStop);
+  framework::BeepedBox(owner, text, caption, user::mb::kIconStop);
 }
 
 void ShowRefusal(std::string_view text, std::string_view caption) {

@@ -184,9 +184,8 @@ class DirectCommandDialog : public framework::Dialog {
   void Ok() override {
     commandText_ = command_.Text().substr(0, kMaxDirectCommand);
     if (commandText_.empty()) {
-      user::MessageBeep(kExclamationBeep);
-      framework::MessageBox(this, "Welchen Befehl soll ich ausführen?? \r\rEin wenig deutlicher bitte !"_ansi,
-                            "Häh ?"_ansi, user::mb::kIconExclamation);
+      framework::BeepedBox(this, "Welchen Befehl soll ich ausführen?? \r\rEin wenig deutlicher bitte !"_ansi,
+                           "Häh ?"_ansi, user::mb::kIconExclamation);
       return;
     }
     EndDialog(kTextOk);

@@ -38,8 +38,7 @@ constexpr std::string_view kRefusalCaption = "falscher Fehler";
 framework::Window* MainWindowObject() { return framework::Window::FromHandle(Program().mainWindow); }
 
 void ShowRefusal(const framework::Window* dialog, std::string_view text) {
-  user::MessageBeep(kStopBeep);
-  framework::MessageBox(dialog, text, kRefusalCaption, user::mb::kIconStop);
+  framework::BeepedBox(dialog, text, kRefusalCaption, user::mb::kIconStop);
 }
 
 void Help(std::string_view keyword) { tandor::shell::Help("wtndr.hlp", tandor::shell::kHelpKey, keyword); }

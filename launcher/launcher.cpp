@@ -27,7 +27,6 @@ namespace framework = tandor::framework;
 namespace user = tandor::user;
 
 constexpr int kShowNormal = 1;
-constexpr int kStopBeep = 16;
 constexpr int kFirstSuccess = 32;  // the program-start service's results below it are failures
 
 std::string StartFailureText(const wtndr::TextSetting& mainProgram) {
@@ -64,8 +63,7 @@ class StartDialog : public framework::Dialog {
       return;
     }
     user::SetCursor("pfeil");
-    user::MessageBeep(kStopBeep);
-    framework::MessageBox(this, StartFailureText(mainProgram), "WindowsTndr-Starter", user::mb::kIconStop);
+    framework::BeepedBox(this, StartFailureText(mainProgram), "WindowsTndr-Starter", user::mb::kIconStop);
   }
   void End() { CloseWindow(); }
   void OpenUserMenu() { UserMenuDialog(this).Execute(); }
@@ -82,11 +80,10 @@ class LauncherApplication : public framework::Application {
   // A second copy makes no window; Run then ends it with 1.
   void InitMainWindow() override {
     if (tandor::shell::ModuleUsage() > 1) {
-      user::MessageBeep(kStopBeep);
-      framework::MessageBox(user::WindowHandle{},
-                            "Der WindowsTndr-Starter läuft schon!\rWechseln Sie den Task mit dem Task-Manager, um zum "
-                            "WindowsTndr-Starter zu gelangen."_ansi,
-                            "WindowsTndr-Starter", user::mb::kIconStop);
+      framework::BeepedBox(user::WindowHandle{},
+                           "Der WindowsTndr-Starter läuft schon!\rWechseln Sie den Task mit dem Task-Manager, um zum "
+                           "WindowsTndr-Starter zu gelangen."_ansi,
+                           "WindowsTndr-Starter", user::mb::kIconStop);
       return;
     }
     SetMainWindow(std::make_unique<StartDialog>(OffersUserMenu(tandor::shell::WindowsVersion())));

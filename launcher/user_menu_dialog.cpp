@@ -42,12 +42,11 @@ void UserMenuDialog::Ok() {
 }
 
 void UserMenuDialog::Help() {
-  user::MessageBeep(kInformationBeep);
-  tandor::framework::MessageBox(
+  tandor::framework::BeepedBox(
       user::GetActiveWindow(),
       "Wählen Sie eine der Anwendungen aus der Liste, drücken Sie bitte dann die Eingabetaste, um die Anwendung "
       "auszuführen.\rMit der Maus verfahren Sie entsprechend."_ansi,
-      "Hilfe - Anwendungsmenü - WindowsTndr-Starter"_ansi, user::mb::kOk);
+      "Hilfe - Anwendungsmenü - WindowsTndr-Starter"_ansi, user::mb::kOk, kInformationBeep);
 }
 
 }  // namespace wtndrst

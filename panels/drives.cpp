@@ -27,7 +27,6 @@ namespace dos = tandor::dos;
 namespace framework = tandor::framework;
 namespace user = tandor::user;
 
-constexpr int kStopBeep = 16;
 
 Side DialogSide() { return Program().driveDialogForLeft ? Side::Left : Side::Right; }
 bool DialogPanelIsActive() { return Program().driveDialogForLeft == Program().leftActive; }
@@ -85,8 +84,7 @@ class DriveDialog : public framework::Dialog {
   }
 
   void TellError(std::string_view text) {
-    user::MessageBeep(kStopBeep);
-    framework::MessageBox(this, text, "Fehler", user::mb::kIconStop);
+    framework::BeepedBox(this, text, "Fehler", user::mb::kIconStop);
   }
 
   framework::ComboBox drives_;

@@ -25,7 +25,6 @@ namespace gdi = tandor::gdi;
 namespace user = tandor::user;
 
 constexpr std::uint16_t kDirectoryBit = 0x10;
-constexpr int kErrorBeep = 16;
 constexpr std::size_t kMaxPatternLength = 254;
 
 Side ActiveSide() { return Program().leftActive ? Side::Left : Side::Right; }
@@ -102,11 +101,10 @@ class PatternDialog : public framework::Dialog {
     Program().markFiles = files_.GetCheck() != 0;
     Program().markDirectories = directories_.GetCheck() != 0;
     if (!Program().markFiles && !Program().markDirectories) {
-      user::MessageBeep(kErrorBeep);
-      framework::MessageBox(user::GetActiveWindow(),
-                            "Sie müssen wenigstens Dateien oder Verzeichnisse markieren. Sie haben keines von "
-                            "beiden gewählt. Ich setze Dateien."_ansi,
-                            "Fehler", user::mb::kIconStop);
+      framework::BeepedBox(user::GetActiveWindow(),
+                           "Sie müssen wenigstens Dateien oder Verzeichnisse markieren. Sie haben keines von "
+                           "beiden gewählt. Ich setze Dateien."_ansi,
+                           "Fehler", user::mb::kIconStop);
       files_.SetCheck(1);
       return;
     }
@@ -115,9 +113,8 @@ class PatternDialog : public framework::Dialog {
       EndDialog(1);
       return;
     }
-    user::MessageBeep(kErrorBeep);
-    const int answer = framework::MessageBox(this, "\rIch kann das Auswahlmuster so nicht bearbeiten.",
-                                             "falscher Fehler", user::mb::kIconStop | user::mb::kRetryCancel);
+    const int answer = framework::BeepedBox(this, "\rIch kann das Auswahlmuster so nicht bearbeiten.",
+                                            "falscher Fehler", user::mb::kIconStop | user::mb::kRetryCancel);
     if (answer != user::answer::kRetry) EndDialog(2);
   }
 

@@ -1,6 +1,5 @@
 #include "panels/volume_label.h"
 
-#include "boxes/beeped_box.h"
 #include "core/configuration.h"
 #include "core/messages.h"
 #include "core/panel_state.h"
@@ -9,6 +8,7 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/message_box.h"
 #include "platform/shell/help.h"
 #include "platform/shell/program_start.h"
 #include "platform/text/text.h"
@@ -53,8 +53,8 @@ class LabelDialog : public framework::Dialog {
   void Ok() override {
     const std::string typed = name_.Text().substr(0, kLabelReadLimit);
     if (const std::string refusal = LabelRefusal(typed); !refusal.empty()) {
-      if (BeepedBox(this, refusal, "Fehler", mb::kRetryCancel | mb::kIconExclamation) != user::answer::kRetry)
-        EndDialog(2);
+      const int answer = framework::BeepedBox(this, refusal, "Fehler", mb::kRetryCancel | mb::kIconExclamation);
+      if (answer != user::answer::kRetry) EndDialog(2);
       return;
     }
     const TextSetting module = Read(keys::moduleForLabel);
@@ -89,13 +89,14 @@ class FormatDialog : public framework::Dialog {
 
   void Ok() override {
     if (Program().confirmCommands &&
-        BeepedBox(this,
-                  "Sie wissen, daß Sie alle vorhandenen Daten auf der Diskette zerstören.\r"
-                  "Möchten Sie das Formatieren starten ?"_ansi,
-                  "Sicherheitsabfrage", mb::kYesNo | mb::kIconStop | mb::kSecondDefault) != user::answer::kYes)
+        framework::BeepedBox(this,
+                             "Sie wissen, daß Sie alle vorhandenen Daten auf der Diskette zerstören.\r"
+                             "Möchten Sie das Formatieren starten ?"_ansi,
+                             "Sicherheitsabfrage",
+                             mb::kYesNo | mb::kIconStop | mb::kSecondDefault) != user::answer::kYes)
       return EndDialog(2);
-    BeepedBox(this, std::string("Die Diskette in Laufwerk [") + drive_ + "] wird formatiert", "Formatieren",
-              mb::kIconInformation);
+    framework::BeepedBox(this, std::string("Die Diskette in Laufwerk [") + drive_ + "] wird formatiert", "Formatieren",
+                         mb::kIconInformation);
     EndDialog(1);
   }
 
