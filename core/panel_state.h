@@ -40,4 +40,10 @@ enum class Side { Left, Right };
 // The entry under the bar; only meaningful when count > 0.
 PanelEntry& EntryUnderCursor(PanelState& panel);
 
+bool IsDirectory(const PanelEntry& entry);
+
+// What is marked, or else the entry under the bar unless it is "..", which it marks:
+// false when that leaves nothing to work on.
+bool MarkSomething(PanelState& panel);
+
 }  // namespace wtndr

@@ -84,7 +84,7 @@ void AttributesCommand(ProgramState& state) {
   PanelState& panel = state.ActivePanel();
   if (panel.count > 0) {
     const PanelEntry& entry = EntryUnderCursor(panel);
-    if (entry.attributes & dos::kDirectory) {
+    if (IsDirectory(entry)) {
       framework::BeepedBox(
           state.mainWindow,
           "Dieses ist ein Verzeichnis- eintrag.\rBei Verzeichnissen können Sie die Attribute nicht verändern."_ansi,

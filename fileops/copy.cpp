@@ -53,20 +53,7 @@ bool SameDirectory(const std::string& a, const std::string& b) {
   });
 }
 
-bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
 bool IsCopyable(const PanelEntry& entry) { return entry.marked && entry.name != ".."; }
-
-// What is marked, or else the entry under the cursor unless it is "..": false when that
-// leaves nothing to copy.
-bool MarkSomething(PanelState& panel) {
-  for (int i = 1; i <= panel.count; ++i)
-    if (panel.entries[i]->marked) return true;
-  if (panel.count == 0) return false;
-  PanelEntry& entry = EntryUnderCursor(panel);
-  if (entry.name == "..") return false;
-  entry.marked = 1;
-  return true;
-}
 
 void TellNothingToCopy() {
   framework::BeepedBox(Program().mainWindow, "Das kann man doch nicht kopieren..\r\rNe, ne, ne, so nicht!",

@@ -45,7 +45,7 @@ class DeleteConfirmation : public framework::Dialog {
     for (int i = 1; i <= panel_.count; ++i) {
       const PanelEntry& entry = *panel_.entries[i];
       if (!entry.marked || entry.name == "..") continue;
-      list_.Add(((entry.attributes & dos::kDirectory) ? "<VERZ>  " : "  ") + entry.name);
+      list_.Add((IsDirectory(entry) ? "<VERZ>  " : "  ") + entry.name);
     }
   }
 
@@ -71,16 +71,6 @@ int Ask(user::WindowHandle owner, std::string_view text, std::string_view captio
 
 void Exclaim(user::WindowHandle owner, std::string_view text, std::string_view caption) {
   framework::BeepedBox(owner, text, caption, mb::kIconExclamation);
-}
-
-// Marks the entry under the cursor when nothing is marked; false when there is nothing
-// that could be deleted.
-bool SomethingMarked(PanelState& panel) {
-  for (int i = 1; i <= panel.count; ++i)
-    if (panel.entries[i]->marked) return true;
-  if (panel.count == 0 || EntryUnderCursor(panel).name == "..") return false;
-  EntryUnderCursor(panel).marked = 1;
-  return true;
 }
 
 bool Confirmed(user::WindowHandle owner, const PanelState& panel) {
@@ -193,7 +183,7 @@ std::vector<std::string> DeleteObjects(ProgramState& state, user::WindowHandle o
   // Whatever happens, the panel is read anew: even a refusal leaves no mark behind.
   state.filesChanged = true;
   PanelState& panel = state.ActivePanel();
-  if (!SomethingMarked(panel)) {
+  if (!MarkSomething(panel)) {
     Exclaim(state.mainWindow, "Häh??,\rdafür hab´ ich kein Verständnis mehr..\r\rNe, ne, ne, so nicht!"_ansi,
             "falscher Fehler");
     return {};
@@ -217,7 +207,7 @@ std::vector<std::string> DeleteObjects(ProgramState& state, user::WindowHandle o
 }
 
 DeleteResult DeleteObject(const std::string& path, const PanelEntry& entry, bool& cancelAll) {
-  const bool directory = entry.attributes & dos::kDirectory;
+  const bool directory = IsDirectory(entry);
   SetProgressSource(directory ? "Lösche das Verzeichnis:"_ansi : "Lösche die Datei:"_ansi);
   SetProgressTarget(path + entry.name);
   ProgressStep(0);

@@ -96,7 +96,7 @@ class FileInfoBox : public InfoBox {
  protected:
   void SetupWindow() override {
     PanelState& panel = ActivePanel();
-    if (panel.count == 0 || (EntryUnderCursor(panel).attributes & dos::kDirectory)) {
+    if (panel.count == 0 || IsDirectory(EntryUnderCursor(panel))) {
       framework::BeepedBox(this, "\rDieser Eintrag ist kein Dateieintrag.", "falscher Fehler", mb::kIconExclamation);
       return EndDialog(2);
     }

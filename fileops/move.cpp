@@ -46,7 +46,6 @@ std::string WithoutFinalSeparator(const std::string& path) {
 
 std::string WithSeparator(std::string path) { return path.size() > 3 ? path + '\\' : path; }
 
-bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
 bool IsMovable(const PanelEntry& entry) { return entry.marked && entry.name != ".."; }
 
 void Exclaim(std::string_view text, const std::string& caption) {
@@ -56,16 +55,6 @@ void Exclaim(std::string_view text, const std::string& caption) {
 void TellIncompleteTree() {
   ShowWarning("Verzeichnis konnte nicht komplett verschoben werden.\r\rDas Verzeichnis wird daher nicht gelöscht!"_ansi,
               0);
-}
-
-// What is marked, or else the entry under the cursor unless it is "..": false when that
-// leaves nothing to move.
-bool MarkSomething(PanelState& panel) {
-  for (int i = 1; i <= panel.count; ++i)
-    if (panel.entries[i]->marked) return true;
-  if (panel.count == 0 || EntryUnderCursor(panel).name == "..") return false;
-  EntryUnderCursor(panel).marked = 1;
-  return true;
 }
 
 // VERSCHIEBENBOX: refuses what cannot be moved before it is shown, else lists the objects

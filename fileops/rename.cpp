@@ -58,7 +58,7 @@ class RenameBox : public framework::Dialog {
       return EndDialog(2);
     }
     const PanelEntry& entry = EntryUnderCursor(panel);
-    label_.SetText((entry.attributes & dos::kDirectory) ? "Verzeichnisname:" : "Dateiname:");
+    label_.SetText(IsDirectory(entry) ? "Verzeichnisname:" : "Dateiname:");
     name_.SetText(entry.name);
   }
 

@@ -67,7 +67,7 @@ class AssociationDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    if (entry_.attributes & dos::kDirectory) {
+    if (IsDirectory(entry_)) {
       ShowWarning("Der gewählte Eintrag ist ein Verzeichnis.\r\rSie können nur Dateien mit dieser Funktion mit "
                   "Programmen verknüpfen."_ansi,
                   0);

@@ -32,7 +32,6 @@ using editor_control::kEditorFile;
 constexpr std::string_view kDirectoryRefusal =
     "Der gewählte Eintrag ist ein Verzeichnis.\r\rWählen Sie einen anderen Eintrag."_ansi;
 
-bool IsDirectory(const PanelEntry& entry) { return (entry.attributes & dos::kDirectory) != 0; }
 
 std::string FullPath(const PanelEntry& entry) { return ActivePanel().path + entry.name; }
 

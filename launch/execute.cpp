@@ -263,7 +263,7 @@ void ExecuteEntry() {
   if (!MakePanelDriveCurrent()) return;
   const PanelEntry& entry = EntryUnderCursor(ActivePanel());
   const std::string name = entry.name;  // the records are reused by the next read
-  if (entry.attributes & dos::kDirectory) EnterDirectory(name);
+  if (IsDirectory(entry)) EnterDirectory(name);
   else OpenFile(name);
 }
 

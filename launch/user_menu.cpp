@@ -69,7 +69,7 @@ class InstallDialog : public framework::Dialog {
 
  protected:
   void SetupWindow() override {
-    if (candidate_.attributes & tandor::dos::kDirectory) {
+    if (IsDirectory(candidate_)) {
       Refuse("Der gewählte Eintrag ist keine Datei, die Sie einbinden können. Wählen Sie eine Datei mit der "
              "Endung .EXE .COM .BAT oder .PIF !"_ansi);
       return;

@@ -17,10 +17,6 @@ constexpr std::uint8_t kPanelSearchMask = 0x37;
 
 bool IsSkippedName(std::string_view name) { return name == "." || name == "VELLOCAN"; }
 
-bool IsDirectory(const PanelEntry& entry) {
-  return (entry.attributes & tandor::dos::kDirectory) != 0;
-}
-
 void Fill(PanelEntry& entry, const tandor::dos::FindData& found) {
   entry.name.assign(found.name, 0, kMaxNameLength);
   entry.nameLength = static_cast<std::uint16_t>(entry.name.size());
