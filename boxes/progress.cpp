@@ -84,7 +84,7 @@ void ProgressStep(std::int32_t percent) {
     SetLine(progress_control::kPercentage, std::to_string(percent) + "% bereits erledigt");
   else if (state->window)
     user::UpdateWindow(state->window);
-  PumpOneMessage();
+  LetOneMessageThrough();
 }
 
 void CloseProgress() {
@@ -95,7 +95,7 @@ void CloseProgress() {
 
 bool ProgressIsOpen() { return static_cast<bool>(state->window); }
 
-bool PumpOneMessage() {
+bool LetOneMessageThrough() {
   bool windows30 = (shell::WindowsVersion() >> 8) == 0;
   if (state->variant == ProgressVariant::WithoutSound && windows30) return false;
   return user::PumpOneMessage();

@@ -50,8 +50,9 @@ void ProgressStep(std::int32_t percent);
 void CloseProgress();
 bool ProgressIsOpen();
 
-// At most one pending message of the program, translated and dispatched, without waiting;
-// none at all in the variant without sound under Windows 3.0. True when one was handled.
-bool PumpOneMessage();
+// What each step lets through: at most one pending message of the program, translated and
+// dispatched, without waiting; none at all in the variant without sound under Windows 3.0.
+// True when one was handled.
+bool LetOneMessageThrough();
 
 }  // namespace wtndr
