@@ -16,20 +16,14 @@ class Silent final : public Observer {
   std::vector<std::string> ChildVariables() override { return {}; }
 };
 
-Observer& Silence() {
-  static Silent silent;
-  return silent;
-}
-
-Observer*& Installed() {
-  static Observer* installed = &Silence();
-  return installed;
-}
+// Constant-initialised: ready before any observer installs itself.
+constinit Silent silence;
+constinit Observer* installed = &silence;
 
 }  // namespace
 
-void SetObserver(Observer* observer) { Installed() = observer ? observer : &Silence(); }
+void SetObserver(Observer* observer) { installed = observer ? observer : &silence; }
 
-Observer& TheObserver() { return *Installed(); }
+Observer& TheObserver() { return *installed; }
 
 }  // namespace tandor::shell

@@ -31,21 +31,15 @@ class Silent final : public Observer {
   void WhileAwaiting(std::function<void()>) override {}
 };
 
-Observer& Silence() {
-  static Silent silent;
-  return silent;
-}
-
-Observer*& Installed() {
-  static Observer* installed = &Silence();
-  return installed;
-}
+// Constant-initialised: ready before any observer installs itself.
+constinit Silent silence;
+constinit Observer* installed = &silence;
 
 }  // namespace
 
-void SetObserver(Observer* observer) { Installed() = observer ? observer : &Silence(); }
+void SetObserver(Observer* observer) { installed = observer ? observer : &silence; }
 
-Observer& TheObserver() { return *Installed(); }
+Observer& TheObserver() { return *installed; }
 
 void EndOfInput() {
   TheObserver().InputUsedUp();
