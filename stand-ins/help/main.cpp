@@ -8,10 +8,10 @@
 
 #include "platform/framework/application.h"
 #include "platform/shell/help.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "stand-ins/help/help_window.h"
 
 namespace {

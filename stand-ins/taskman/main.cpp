@@ -9,11 +9,11 @@
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/shell/session.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
-#include "platform/user/program.h"
 #include "tests/menus/test_menus.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/framework/application.h"
-#include "platform/user/program.h"
+#include "platform/startup/program.h"
 
 namespace {
 

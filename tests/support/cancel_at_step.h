@@ -19,10 +19,10 @@
 #include "platform/automation/hooks.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/pictures.h"
 
 namespace cancel_at_step {

@@ -20,8 +20,8 @@
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/machine/machine.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/pictures.h"
 
 namespace wtndr {

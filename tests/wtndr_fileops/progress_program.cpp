@@ -14,6 +14,7 @@
 #include "platform/automation/hooks.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
+#include "platform/startup/program.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
 

@@ -9,8 +9,8 @@
 #include "fileops/file_info.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
-#include "platform/user/program.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;

@@ -20,9 +20,9 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs_search.h"
 #include "resources/wtndr/pictures.h"
 
