@@ -2,4 +2,4 @@
 #include "frame/startup.h"
 #include "platform/startup/program.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "WTNDR", wtndr::RunFileManager); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "WTNDR", wtndr::RunFileManager); }

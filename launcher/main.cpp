@@ -2,4 +2,4 @@
 #include "launcher/launcher.h"
 #include "platform/startup/program.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "WTNDRST", wtndrst::RunLauncher); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "WTNDRST", wtndrst::RunLauncher); }

@@ -2,4 +2,4 @@
 #include "platform/startup/program.h"
 #include "setup/installer.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "SETUP", wtsetup::RunInstaller); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "SETUP", wtsetup::RunInstaller); }

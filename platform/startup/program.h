@@ -17,8 +17,3 @@ namespace tandor::startup {
 int RunProgram(int argc, char** argv, std::string_view module, const std::function<int()>& body);
 
 }  // namespace tandor::startup
-
-// The programs' mains still name it user::RunProgram.
-namespace tandor::user {
-using startup::RunProgram;
-}  // namespace tandor::user

@@ -50,7 +50,7 @@ class ControlApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "CONTROL", [] {
+  return startup::RunProgram(argc, argv, "CONTROL", [] {
     user::RegisterDialogTemplate(SettingsBox());
     ControlApplication app;
     return app.Run();

@@ -96,4 +96,4 @@ int View(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return user::RunProgram(argc, argv, "WINHELP", [&] { return View(argc, argv); }); }
+int main(int argc, char** argv) { return startup::RunProgram(argc, argv, "WINHELP", [&] { return View(argc, argv); }); }

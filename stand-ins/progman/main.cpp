@@ -128,4 +128,4 @@ int Run() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return user::RunProgram(argc, argv, "PROGMAN", Run); }
+int main(int argc, char** argv) { return startup::RunProgram(argc, argv, "PROGMAN", Run); }

@@ -107,7 +107,7 @@ class TaskManagerApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "TASKMAN", [] {
+  return startup::RunProgram(argc, argv, "TASKMAN", [] {
     user::RegisterDialogTemplate(TaskListBox());
     TaskManagerApplication app;
     return app.Run();

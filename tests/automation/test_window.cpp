@@ -167,4 +167,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "TESTWIN", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "TESTWIN", Body); }

@@ -52,4 +52,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "CONTROLSDEMO", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "CONTROLSDEMO", Body); }

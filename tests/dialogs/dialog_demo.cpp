@@ -87,4 +87,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "DIALOGDEMO", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "DIALOGDEMO", Body); }

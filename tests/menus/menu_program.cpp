@@ -47,7 +47,7 @@ class MenuTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "MENUTEST", [] {
+  return startup::RunProgram(argc, argv, "MENUTEST", [] {
     menutest::RegisterTestMenus();
     MenuTestApplication app;
     return app.Run();

@@ -105,7 +105,7 @@ class TestApplication : public framework::Application {
 
 // The program's whole run; `prepare` runs once the resources are there.
 inline int Run(int argc, char** argv, Operation operation, std::function<void()> prepare = {}) {
-  return user::RunProgram(argc, argv, "CANCEL", [&] {
+  return startup::RunProgram(argc, argv, "CANCEL", [&] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

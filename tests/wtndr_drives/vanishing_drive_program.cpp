@@ -89,7 +89,7 @@ class DriveTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "DRIVES", [] {
+  return startup::RunProgram(argc, argv, "DRIVES", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

@@ -76,7 +76,7 @@ class ProgressTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "PROGRESS", [] {
+  return startup::RunProgram(argc, argv, "PROGRESS", [] {
     wtndr::SetUpProgress(user::CommandLineTail() == "ohne" ? wtndr::ProgressVariant::WithoutSound
                                                             : wtndr::ProgressVariant::WithSound,
                         progress);

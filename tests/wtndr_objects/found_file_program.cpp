@@ -46,7 +46,7 @@ class FoundFileApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "FOUND", [] {
+  return startup::RunProgram(argc, argv, "FOUND", [] {
     gdi::RegisterDrawnCursors();
     user::RegisterControlClasses();
     FoundFileApplication app;

@@ -102,7 +102,7 @@ class VanishApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "VANISH", [] {
+  return startup::RunProgram(argc, argv, "VANISH", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

@@ -183,7 +183,7 @@ class StorageApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "STORAGE", [] {
+  return startup::RunProgram(argc, argv, "STORAGE", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();
