@@ -1,21 +1,18 @@
 # The user menu cases' machine: drives C: and D: (empty), Windows 3.1 and the installer's
-# wtndr.INI with both panels in C:\ and an empty menu. The setups add to it with
+# wtndr.INI with the left panel in C:\, the right one in D:\ and an empty menu. The
+# setups add to it with
 #   entries "NAME|PROGRAM" ...   the menu: n<k> and p<k> for each, and panz
 #   count VALUE                  panz alone; `count -` removes the key
 #   ini_line SECTION KEY VALUE   any other key of wtndr.INI (`-` removes it)
 #   windows KEY=VALUE            a line of machine.ini's [windows] (version=3.00)
+source "$(dirname "${BASH_SOURCE[0]}")/../wtndr/fixtures.sh"
 mkdir -p "$m/drives/C/WINDOWS/SYSTEM" "$m/drives/D"
 ini=$m/drives/C/WINDOWS/wtndr.INI
 printf '[windows]\nscreen=640x480\nbaseunits=8x16\n' >"$m/machine.ini"
 printf '[drive C]\ntype=fixed\nroot=drives/C\n[drive D]\ntype=fixed\nroot=drives/D\n' >>"$m/machine.ini"
 printf '[boot]\r\nshell=progman.exe\r\n' >"$m/drives/C/WINDOWS/SYSTEM.INI"
 printf '[windows]\r\nload=\r\nrun=\r\n' >"$m/drives/C/WINDOWS/WIN.INI"
-menu_lines=("[BOOT]" "bdlg=ja" "wobaum=true" 'lipfad=C:\' 'repfad=D:\' "sortierung=true" "hochrunter=true" " "
-  "[EIGENART]" 'launch=C:\WINDOWS\WTNDR\wtndrST.EXE' 'tndr=C:\WINDOWS\WTNDR\wtndr.EXE'
-  'module=C:\WINDOWS\WTNDR\wtndrMO' "sfarbe=0" " " "[STARTUP]")
-for k in 0 1 2 3 4 5 6 7 8 9; do menu_lines+=("p$k=" "n$k="); done
-menu_lines+=("panz=0" " " "[EXTEDIT]" "editor=")
-printf '%s\r\n' "${menu_lines[@]}" >"$ini"
+settings "$m" 'C:\' 'D:\' true true true 0
 mkdir -p "$m/drives/C/WINDOWS/WTNDR" && echo wtndr >"$m/drives/C/WINDOWS/WTNDR/wtndr.EXE"
 
 # Replaces or removes KEY in SECTION (both as the file spells them); a new key goes last.
