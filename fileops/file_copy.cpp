@@ -110,7 +110,7 @@ Written CopyContents(SourceFile& in, OpenFile& out) {
 
 // Removes a file of this copy's own making, also one already given read-only.
 void Discard(const std::string& path) {
-  static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // the failure that led here is told
+  static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // only so that the erase may take it
   static_cast<void>(dos::Erase(path));  // a leftover goes with the stale temporaries
 }
 

@@ -39,7 +39,7 @@ void ReadOpenFile(const std::string& path, FileFacts& facts) {
     std::int32_t size = 0;
     if (dos::FileSize(handle, size) == dos::kOk) facts.size = size;
   }
-  if (facts.attributes) static_cast<void>(dos::SetAttributes(path, *facts.attributes));  // facts only read
+  if (facts.attributes) static_cast<void>(dos::SetAttributes(path, *facts.attributes));  // untold, as ever
   if (opened) dos::CloseAfterReading(handle);
 }
 
