@@ -51,9 +51,9 @@ void DropDrive(char letter) {
 }
 
 void ReadPanels() {
-  dos::ChangeDirectory("D:\\");
+  static_cast<void>(dos::ChangeDirectory("D:\\"));  // a wrong directory shows in the panels' dump
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-  dos::ChangeDirectory("C:\\WORK");
+  static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
   wtndr::Program().leftActive = true;
 }

@@ -78,7 +78,7 @@ class VanishWindow : public framework::Window {
   void SetupWindow() override {
     wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
-    dos::ChangeDirectory("C:\\");
+    static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
     wtndr::Program().leftActive = true;

@@ -151,9 +151,9 @@ class StorageWindow : public framework::Window {
   void SetupWindow() override {
     wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
-    dos::ChangeDirectory("C:\\");
+    static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-    dos::ChangeDirectory("C:\\WORK");
+    static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
     wtndr::Program().leftActive = true;
     wtndr::Program().leftPanel.cursorRow = 2;
