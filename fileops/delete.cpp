@@ -90,9 +90,9 @@ void TellResult(DeleteResult result) {
 // The file goes with its protection taken off; when it cannot go, it keeps its attributes.
 int EraseFile(const std::string& path, std::uint8_t attributes) {
   const bool protectedFile = attributes & kProtection;
-  if (protectedFile) dos::SetAttributes(path, dos::kArchive);
+  if (protectedFile) static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // the erase tells
   int error = dos::Erase(path);
-  if (error && protectedFile) dos::SetAttributes(path, attributes);
+  if (error && protectedFile) static_cast<void>(dos::SetAttributes(path, attributes));  // the erase's error counts
   return error;
 }
 
@@ -126,7 +126,7 @@ bool EmptyDirectory(TreeRemoval& tree, const std::string& directory) {
     const std::string path = directory + "\\" + entry.name;
     if (IsWalkedDirectory(entry.attr)) {
       SetProgressSource(std::string("lösche Verzeichnis: "_ansi) + entry.name);
-      if (entry.attr & dos::kReadOnly) dos::SetAttributes(path, dos::kDirectory);
+      if (entry.attr & dos::kReadOnly) static_cast<void>(dos::SetAttributes(path, dos::kDirectory));  // removal tells
       if (!EmptyDirectory(tree, path)) return false;
       continue;
     }

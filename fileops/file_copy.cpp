@@ -110,8 +110,8 @@ Written CopyContents(bool& cancelAll, SourceFile& in, OpenFile& out) {
 
 // Removes a file of this copy's own making, also one already given read-only.
 void Discard(const std::string& path) {
-  dos::SetAttributes(path, dos::kArchive);
-  dos::Erase(path);
+  static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // only so that the erase may take it
+  static_cast<void>(dos::Erase(path));  // a leftover goes with the stale temporaries
 }
 
 // The new file `path`, opened as `out`, gets all of `in` with its date, time and
@@ -119,7 +119,7 @@ void Discard(const std::string& path) {
 Written WriteWhole(bool& cancelAll, SourceFile& in, OpenFile& out, const std::string& path) {
   Written written = CopyContents(cancelAll, in, out);
   if (written == Written::kWhole) {
-    dos::SetFileTime(out.Handle(), in.date, in.time);
+    static_cast<void>(dos::SetFileTime(out.Handle(), in.date, in.time));  // the content counts, not the stamp
     if (ShowDosError(out.Close())) written = Written::kFailed;
   }
   out.Close();
@@ -127,7 +127,7 @@ Written WriteWhole(bool& cancelAll, SourceFile& in, OpenFile& out, const std::st
     ShowDosError(dos::Erase(path));  // a part-written file must not pass for a copy
     return written;
   }
-  dos::SetAttributes(path, in.attributes);
+  static_cast<void>(dos::SetAttributes(path, in.attributes));  // the copy is whole either way
   return Written::kWhole;
 }
 
@@ -208,10 +208,10 @@ Written OverwriteInPlace(bool& cancelAll, SourceFile& in, const std::string& tar
   std::int32_t position = 0;
   if (ShowDosError(dos::Seek(in.file.Handle(), 0, dos::SeekFrom::Start, position))) return Written::kFailed;
   const std::uint8_t attributes = dos::GetAttributes(target);
-  dos::SetAttributes(target, dos::kArchive);  // a read-only target may be overwritten
+  static_cast<void>(dos::SetAttributes(target, dos::kArchive));  // a read-only target may be overwritten; Create tells
   OpenFile out;
   if (dos::Create(target, 0, out.Handle()) != dos::kOk) {
-    dos::SetAttributes(target, attributes);
+    static_cast<void>(dos::SetAttributes(target, attributes));  // the failed create is what is told
     TellNotCreated(cancelAll);
     return Written::kFailed;
   }
@@ -250,8 +250,8 @@ bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAtt
     TellNotOpened(cancelAll, source);
     return false;
   }
-  dos::GetFileTime(in.file.Handle(), in.date, in.time);
-  dos::FileSize(in.file.Handle(), in.size);
+  static_cast<void>(dos::GetFileTime(in.file.Handle(), in.date, in.time));  // cannot fail on a handle just opened
+  static_cast<void>(dos::FileSize(in.file.Handle(), in.size));  // nor this
   const std::string directory = target.substr(0, target.rfind('\\') + 1);
   RemoveStaleTemporaries(directory);
   if (dos::DiskFree(DriveNumber(target)) < in.size) {
@@ -265,7 +265,7 @@ bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAtt
   }
   if (!StepOn(cancelAll, 1)) {
     temporary.out.Close();
-    dos::Erase(temporary.path);
+    static_cast<void>(dos::Erase(temporary.path));  // a leftover goes with the stale temporaries
     return false;
   }
   SetProgressSource(source);

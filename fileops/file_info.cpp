@@ -40,8 +40,8 @@ void ReadOpenFile(const std::string& path, FileFacts& facts) {
     std::int32_t size = 0;
     if (dos::FileSize(handle, size) == dos::kOk) facts.size = size;
   }
-  if (facts.attributes) dos::SetAttributes(path, *facts.attributes);
-  if (opened) dos::Close(handle);
+  if (facts.attributes) static_cast<void>(dos::SetAttributes(path, *facts.attributes));  // untold, as ever
+  if (opened) dos::CloseAfterReading(handle);
 }
 
 // The attributes come off while the file is open, so that none keeps it from being opened.
@@ -50,7 +50,7 @@ FileFacts ReadFacts(const std::string& path) {
   const std::uint8_t attributes = dos::GetAttributes(path);
   if (dos::LastAttributeError() == dos::kOk) {
     facts.attributes = attributes;
-    dos::SetAttributes(path, dos::kArchive);
+    static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // the open then tells
   }
   ReadOpenFile(path, facts);
   // Where the open file tells no stamp, its directory entry does.

@@ -115,7 +115,7 @@ bool EntryExists(const std::string& path) {
 // when both names lead to the same file.
 bool ReplaceTarget(const std::string& source, const std::string& target) {
   const std::uint8_t attributes = dos::GetAttributes(target);
-  dos::SetAttributes(target, dos::kArchive);  // a read-only target may go too
+  static_cast<void>(dos::SetAttributes(target, dos::kArchive));  // a read-only target may go too
   const std::string parked = ParkingPlace(target);
   int error = dos::Rename(target, parked);
   if (!error) {
@@ -123,11 +123,11 @@ bool ReplaceTarget(const std::string& source, const std::string& target) {
     if (!error) {
       error = dos::Erase(parked);
       if (!error) return true;
-      dos::Rename(target, source);
+      static_cast<void>(dos::Rename(target, source));  // undoing: the first error is told
     }
-    dos::Rename(parked, target);
+    static_cast<void>(dos::Rename(parked, target));
   }
-  dos::SetAttributes(target, attributes);
+  static_cast<void>(dos::SetAttributes(target, attributes));
   ShowDosError(error);
   return false;
 }
@@ -270,7 +270,7 @@ bool MoveObject(PanelEntry& entry) {
 }
 
 bool MoveDirectoryFiles(std::string source, std::string target) {
-  dos::MakeDirectory(target);  // it may exist: the files join those there
+  static_cast<void>(dos::MakeDirectory(target));  // it may exist: the files join those there
   source = WithSeparator(source);
   target = WithSeparator(target);
   std::vector<dos::FindData> entries;

@@ -31,9 +31,9 @@ bool RenameKeepingAttributes(const std::string& directory, const std::string& ol
   const std::string from = directory + oldName;
   const std::string to = directory + newName;
   // Read-only, hidden and system objects get their new name too.
-  dos::SetAttributes(from, 0);
+  static_cast<void>(dos::SetAttributes(from, 0));  // the rename tells
   const bool renamed = dos::Rename(from, to) == dos::kOk;
-  dos::SetAttributes(renamed ? to : from, attributes);
+  static_cast<void>(dos::SetAttributes(renamed ? to : from, attributes));
   return renamed;
 }
 

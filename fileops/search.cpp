@@ -120,7 +120,7 @@ std::string SizeLine(const std::string& path) {
   if (dos::Open(path, dos::OpenMode::Read, handle) != dos::kOk) return "nicht lesbar";
   std::int32_t size = 0;
   const int error = dos::FileSize(handle, size);
-  dos::Close(handle);
+  dos::CloseAfterReading(handle);
   return error == dos::kOk ? std::to_string(size) + " Byte(s)" : "nicht lesbar";
 }
 

@@ -104,7 +104,7 @@ std::int32_t FileSizeOf(const std::string& path) {
   if (ShowDosError(dos::Open(path, dos::OpenMode::Read, handle))) return -1;
   std::int32_t size = 0;
   const int error = dos::FileSize(handle, size);
-  dos::Close(handle);
+  dos::CloseAfterReading(handle);
   return ShowDosError(error) ? -1 : size;
 }
 

@@ -1,5 +1,5 @@
 // The file manager's program; built with and without the multimedia sound library.
 #include "frame/startup.h"
-#include "platform/user/program.h"
+#include "platform/startup/program.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "WTNDR", wtndr::RunFileManager); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "WTNDR", wtndr::RunFileManager); }

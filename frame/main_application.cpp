@@ -8,7 +8,7 @@
 namespace wtndr {
 
 // Runs after the framework has destroyed the main window. The file is usually not there.
-MainApplication::~MainApplication() { tandor::dos::Erase("c:\\b-dummy.bat"); }
+MainApplication::~MainApplication() { static_cast<void>(tandor::dos::Erase("c:\\b-dummy.bat")); }
 
 void MainApplication::InitInstance() {
   Application::InitInstance();

@@ -48,7 +48,7 @@ bool ConfirmLeaving(const ProgramState& state) {
              user::answer::kYes;
 }
 
-void EraseBatchFile() { tandor::dos::Erase(kBatchFile); }
+void EraseBatchFile() { static_cast<void>(tandor::dos::Erase(kBatchFile)); }  // usually not there
 
 // The answer comes only when another program refused; otherwise the session's end ends
 // this program inside the request.

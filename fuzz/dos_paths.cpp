@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto input = fuzz::Bytes(data, size);
   auto path = fuzz::NextPart(input);
   dos::Reset();
-  if (!input.empty()) dos::ChangeDirectory(fuzz::NextPart(input));
+  if (!input.empty()) static_cast<void>(dos::ChangeDirectory(fuzz::NextPart(input)));  // any directory will do
 
   dos::ResolvedPath resolved;
   if (dos::ResolvePath(path, resolved) == dos::kOk && resolved.drive == 2) {

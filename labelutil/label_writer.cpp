@@ -24,7 +24,7 @@ dos::ExtendedFcb LabelFcb(std::string_view name) {
 // A volume label named "_", as the create-file service makes one with the label attribute.
 void CreatePlaceholderLabel() {
   dos::Handle handle = 0;
-  if (dos::Create("_", dos::kVolumeLabel, handle) == dos::kOk) dos::Close(handle);
+  if (dos::Create("_", dos::kVolumeLabel, handle) == dos::kOk) static_cast<void>(dos::Close(handle));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ int RunLabelUtility(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) {
     const std::string note = tandor::text::AnsiToOem("Dieses Programm benötigt den Vello-Tandor !\r\n\r\n"_ansi);
     std::uint16_t written = 0;
-    dos::Write(dos::kStandardOutput, note.data(), static_cast<std::uint16_t>(note.size()), written);
+    static_cast<void>(dos::Write(dos::kStandardOutput, note.data(), static_cast<std::uint16_t>(note.size()), written));
     return kTooFewArguments;
   }
   return WriteCurrentDriveLabel(arguments.front()) ? kLabelWritten : kLabelNotWritten;

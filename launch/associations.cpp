@@ -115,9 +115,9 @@ class AssociationDialog : public framework::Dialog {
  private:
   void Browse() {
     std::string directory;
-    dos::GetCurrentDirectory(0, directory);
+    static_cast<void>(dos::GetCurrentDirectory(0, directory));  // the current drive's cannot fail
     const std::string chosen = ChooseProgramFile();
-    dos::ChangeDirectory(directory);
+    static_cast<void>(dos::ChangeDirectory(directory));  // back where it was, as far as it goes
     program_.SetText(chosen);
   }
 
@@ -165,7 +165,7 @@ std::string AssociatedProgram(std::string_view value) {
 std::string AssociationValue(std::string_view program, std::string_view key) { return Concat({program, " ^.", key}); }
 
 std::string ChooseProgramFile() {
-  dos::ChangeDirectory("C:\\");
+  static_cast<void>(dos::ChangeDirectory("C:\\"));  // only where the choice starts
   user::OpenFileRequest request{user::GetActiveWindow(), "Programme", "*.pif;*.bat;*.com;*.exe", "", true, ""};
   if (!user::GetOpenFileName(request)) return "";
   return request.file.size() <= 4 ? "<KEIN>" : request.file;

@@ -178,7 +178,7 @@ class DirectCommandDialog : public framework::Dialog {
  protected:
   void SetupWindow() override {
     std::string current;
-    dos::GetCurrentDirectory(0, current);
+    static_cast<void>(dos::GetCurrentDirectory(0, current));  // the current drive's cannot fail
     directory_.SetText(current);
   }
   void Ok() override {
@@ -229,7 +229,7 @@ bool RemoveBatchFileLink() {
 void RunThroughBatchFile(const std::string& command) {
   if (!RemoveBatchFileLink()) return;
   std::string directory;
-  dos::GetCurrentDirectory(0, directory);
+  static_cast<void>(dos::GetCurrentDirectory(0, directory));  // the current drive's cannot fail
   if (const int error = dos::WriteTextFile(kDosBatchFile, DosBatchLines(directory, command)); error != dos::kOk) {
     ShowExecutionFailure(Concat({"Die Datei ", kDosBatchFile, " läßt sich nicht schreiben."_ansi}), error);
     return;

@@ -1,5 +1,5 @@
 // The launcher's program.
 #include "launcher/launcher.h"
-#include "platform/user/program.h"
+#include "platform/startup/program.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "WTNDRST", wtndrst::RunLauncher); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "WTNDRST", wtndrst::RunLauncher); }

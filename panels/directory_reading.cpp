@@ -128,7 +128,7 @@ void SortPanel(PanelState& panel, int lo, int hi) {
 void ReadPanelFromCurrentDirectory(int drive, Side side) {
   PanelState& panel = Panel(side);
   std::string current;
-  tandor::dos::GetCurrentDirectory(drive, current);  // a failure is not reported
+  static_cast<void>(tandor::dos::GetCurrentDirectory(drive, current));  // a failure is not reported
   if (current.size() > 3) current += '\\';
   panel.path = current;
   ReadDirectory(panel);

@@ -37,7 +37,7 @@ int SelectDrive(std::string_view letter) {
   if (letter.size() != 1) return dos::kInvalidDrive;
   const int drive = tandor::text::AnsiUpper(letter.front()) - 'A';
   if (drive < 0 || drive >= 26) return dos::kInvalidDrive;
-  dos::SetCurrentDrive(drive);
+  static_cast<void>(dos::SetCurrentDrive(drive));  // checked by reading it back
   return dos::CurrentDrive() == drive ? dos::kOk : dos::kInvalidDrive;
 }
 

@@ -33,7 +33,7 @@ char ActiveDrive() {
 }
 
 // The utility writes the label of the drive that is current when it starts.
-void SelectDrive(char drive) { dos::SetCurrentDrive(drive - 'A'); }
+void SelectDrive(char drive) { static_cast<void>(dos::SetCurrentDrive(drive - 'A')); }
 
 class LabelDialog : public framework::Dialog {
  public:

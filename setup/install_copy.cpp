@@ -33,10 +33,10 @@ struct SavedAttributes {
   std::optional<std::uint8_t> attributes;
 
   void MakeWritable() {
-    if (attributes) dos::SetAttributes(path, dos::kArchive);
+    if (attributes) static_cast<void>(dos::SetAttributes(path, dos::kArchive));  // the create tells
   }
   void Restore() const {
-    if (attributes) dos::SetAttributes(path, *attributes);
+    if (attributes) static_cast<void>(dos::SetAttributes(path, *attributes));
   }
 };
 
@@ -123,16 +123,16 @@ bool CopyInstallFile(std::string_view source, std::string_view target) {
   }
   std::uint16_t date = 0, time = 0;
   std::int32_t size = 0;
-  dos::GetFileTime(from, date, time);
-  dos::FileSize(from, size);
+  static_cast<void>(dos::GetFileTime(from, date, time));  // cannot fail on a handle just opened
+  static_cast<void>(dos::FileSize(from, size));  // nor this
   if (dos::DiskFree(DriveNumber(target)) < size) {
-    dos::Close(from);
+    dos::CloseAfterReading(from);
     ShowNoSpace(target);
     return fail();
   }
   dos::Handle to = 0;
   if (dos::Create(target, dos::kArchive, to) != dos::kOk) {
-    dos::Close(from);
+    dos::CloseAfterReading(from);
     ShowCreateFailed();
     return fail();
   }
@@ -140,11 +140,13 @@ bool CopyInstallFile(std::string_view source, std::string_view target) {
   wtndr::SetProgressSource(source);
   wtndr::SetProgressTarget(target);
   const BlockResult copied = CopyBlocks(from, to, size, target);
-  dos::Close(from);
-  if (copied == BlockResult::Done) dos::SetFileTime(to, date, time);
-  dos::Close(to);
+  dos::CloseAfterReading(from);
+  if (copied == BlockResult::Done) static_cast<void>(dos::SetFileTime(to, date, time));
+  const int closed = dos::Close(to);
   if (copied == BlockResult::Failed) return fail();
-  dos::SetAttributes(target, sourceBefore);
+  // The last of the copy reaches the disk on closing: a failure there is a damaged copy.
+  if (ShowDosError(closed, kInternalErrorCaption)) return fail();
+  static_cast<void>(dos::SetAttributes(target, sourceBefore));
   sourceSaved.Restore();
   return true;
 }

@@ -67,7 +67,7 @@ void OfferRestart() {
 
 std::string CurrentDirectory() {
   std::string directory;
-  dos::GetCurrentDirectory(0, directory);
+  static_cast<void>(dos::GetCurrentDirectory(0, directory));  // the current drive's cannot fail
   return directory;
 }
 
@@ -76,7 +76,7 @@ std::string CurrentDirectory() {
 class CurrentDirectoryGuard {
  public:
   CurrentDirectoryGuard() : directory_(CurrentDirectory()) {}
-  ~CurrentDirectoryGuard() { dos::ChangeDirectory(directory_); }
+  ~CurrentDirectoryGuard() { static_cast<void>(dos::ChangeDirectory(directory_)); }
   CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
   CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
 
@@ -93,8 +93,8 @@ bool SourceExists(const std::string& source) {
 // cannot be entered.
 bool MakeTargetDirectory(const std::string& target) {
   for (const std::string& level : DirectoryLevels(target)) {
-    dos::MakeDirectory(level);
-    dos::ChangeDirectory(level);
+    static_cast<void>(dos::MakeDirectory(level));  // the final change tells
+    static_cast<void>(dos::ChangeDirectory(level));
   }
   return dos::ChangeDirectory(WithoutFinalBackslash(target)) == dos::kOk;
 }

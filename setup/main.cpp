@@ -1,5 +1,5 @@
 // The installer's program.
-#include "platform/user/program.h"
+#include "platform/startup/program.h"
 #include "setup/installer.h"
 
-int main(int argc, char** argv) { return tandor::user::RunProgram(argc, argv, "SETUP", wtsetup::RunInstaller); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "SETUP", wtsetup::RunInstaller); }

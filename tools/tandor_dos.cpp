@@ -148,7 +148,7 @@ int Type(const Args& args) {
   int error = dos::kOk;
   while ((error = dos::Read(handle, buffer.data(), 0xFFFF, done)) == dos::kOk && done > 0)
     std::cout << text::AnsiToUtf8(std::string_view(buffer.data(), done));
-  dos::Close(handle);
+  dos::CloseAfterReading(handle);
   return error ? Fail(error) : 0;
 }
 
@@ -180,15 +180,15 @@ int Copy(const Args& args) {
   dos::Handle from = 0, to = 0;
   if (int error = dos::Open(args[0], dos::OpenMode::Read, from)) return Fail(error);
   if (int error = dos::Create(target, 0, to)) {
-    dos::Close(from);
+    dos::CloseAfterReading(from);
     return Fail(error);
   }
   int error = CopyData(from, to);
   std::uint16_t date = 0, time = 0;
-  if (!error && dos::GetFileTime(from, date, time) == dos::kOk) dos::SetFileTime(to, date, time);
-  dos::Close(from);
+  if (!error && dos::GetFileTime(from, date, time) == dos::kOk) static_cast<void>(dos::SetFileTime(to, date, time));
+  dos::CloseAfterReading(from);
   int closed = dos::Close(to);
-  if (error) dos::Erase(target);
+  if (error) static_cast<void>(dos::Erase(target));  // the copy's own error is told
   error = error ? error : closed;
   return error ? Fail(error) : 0;
 }

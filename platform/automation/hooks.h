@@ -1,5 +1,5 @@
-// How the layers above let scripts see and work their windows: the dialog layer puts
-// each dialog and message box it shows on a stack of inspectors; a program with panels
+// How the layers let scripts see and work their windows: the dialog layer keeps a stack
+// of inspectors for the dialogs and message boxes it shows; a program with panels
 // registers its panel dump.
 #pragma once
 
@@ -7,31 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/user/dialog_inspection.h"
+
 namespace tandor::automation {
 
-class DialogInspector {
- public:
-  virtual ~DialogInspector() = default;
-  // The dialog's resource name, or "msgbox" for a message box.
-  virtual std::string Name() const = 0;
-  virtual bool Modal() const = 0;
-  // Writes the dump lines (see RecordDump... in records.h).
-  virtual void Dump() = 0;
-  // Each does what a person's click or typing would; false when there is no such control
-  // (or it cannot take that), which ends the run with expect-failed.
-  virtual bool PushButton(int id) = 0;
-  virtual bool SetText(int id, std::string_view ansi) = 0;
-  virtual bool Check(int id, bool checked) = 0;
-  virtual bool SelectText(int id, std::string_view ansi) = 0;
-  virtual bool SelectIndex(int id, int index) = 0;
-};
-
-// A dialog or message box appeared (it is now the topmost) / went away.
-void PushDialog(DialogInspector* dialog);
-void RemoveDialog(DialogInspector* dialog);
-// The topmost one, or nullptr; TopModalDialog skips modeless dialogs.
-DialogInspector* TopDialog();
-DialogInspector* TopModalDialog();
+// The dialogs the window system shows, as scripts see them (platform/user).
+using DialogInspector = user::DialogInspector;
+using user::PushDialog;
+using user::RemoveDialog;
+using user::TopDialog;
+using user::TopModalDialog;
 
 // The program's `dump panels`; an empty function removes it.
 void SetPanelsDump(std::function<void()> dump);

@@ -53,6 +53,34 @@ void RecordProfile(std::string_view file, std::string_view section, std::string_
          (value ? Quote(*value) : std::string("-")));
 }
 
+namespace {
+
+std::string Hex(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", value);
+  return text;
+}
+
+}  // namespace
+
+void RecordExec(std::string_view commandLine, int showState, int result) {
+  Record("exec " + Quote(commandLine) + " show=" + std::to_string(showState) + " result=" + std::to_string(result));
+}
+
+void RecordHelp(std::string_view file, unsigned command, std::string_view keyword) {
+  Record("help " + Quote(file) + " " + Hex(command) + " " + Quote(keyword));
+}
+
+void RecordSound(std::string_view path, unsigned flags) {
+  Record("sound " + Quote(path) + " " + std::to_string(flags));
+}
+
+void RecordDdeExecute(std::string_view command) { Record("dde-execute " + Quote(command)); }
+
+void RecordSwapMouse(bool swapped) { Record(swapped ? "swapmouse 1" : "swapmouse 0"); }
+
+void RecordSessionEnd(unsigned code) { Record("session-end " + Hex(code)); }
+
 void RecordDumpDialog(std::string_view name, std::string_view caption) {
   Record("dialog " + std::string(name) + " " + Quote(caption));
 }

@@ -1,5 +1,6 @@
-// The transcript lines of the window system and the dialog layer, each in its one format
-// (docs/automation.md). The other layers write theirs with Record() and Quote().
+// The transcript lines of the platform's layers, each in its one format (docs/automation.md):
+// the window system and the dialog layer, the shell's services, profiles. The layers report
+// through their observers (observers.h); the programs write theirs with Record() and Quote().
 #pragma once
 
 #include <optional>
@@ -25,6 +26,15 @@ void RecordCursor(std::string_view name);
 // A profile value written; no value: the key was deleted.
 void RecordProfile(std::string_view file, std::string_view section, std::string_view key,
                    std::optional<std::string_view> value);
+
+// The shell's: a program started (or only recorded), help asked for, a sound, a DDE
+// command, the mouse buttons swapped, a session end asked for.
+void RecordExec(std::string_view commandLine, int showState, int result);
+void RecordHelp(std::string_view file, unsigned command, std::string_view keyword);
+void RecordSound(std::string_view path, unsigned flags);
+void RecordDdeExecute(std::string_view command);
+void RecordSwapMouse(bool swapped);
+void RecordSessionEnd(unsigned code);
 
 // The lines of `dump dialog`: the first line, then one per control in template order.
 // kind: button, default, check, radio, edit, static, list, combo, other. `checked` only for

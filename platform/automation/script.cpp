@@ -8,12 +8,12 @@
 #include <map>
 #include <sstream>
 
-#include "platform/user/keys.h"
+#include "platform/input/keys.h"
 
 namespace tandor::automation {
 namespace {
 
-namespace key = tandor::user::key;
+namespace key = tandor::input::key;
 
 struct Reader {
   std::string_view rest;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/automation/observers.h"
 #include "platform/text/text.h"
 
 namespace tandor::automation {
@@ -48,6 +49,9 @@ Sink& TheSink() {
   static Sink sink;
   return sink;
 }
+
+// Wherever the transcript is linked in, the layers below report to it from the start.
+const bool observersInstalled = (InstallObservers(), true);
 
 std::mutex& SinkLock() {
   static std::mutex lock;

@@ -38,7 +38,7 @@ struct CursorPicture {
 enum class InputKind { KeyDown, KeyUp, Text, ButtonDown, ButtonUp, Motion, Close };
 
 // One happening at the host, already in the machine's terms: keys as virtual keys of
-// platform/user/keys.h, positions in screen pixels.
+// platform/input/keys.h, positions in screen pixels.
 struct HostInput {
   InputKind kind = InputKind::Motion;
   int key = 0;           // virtual key (KeyDown/KeyUp)

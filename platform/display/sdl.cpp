@@ -11,14 +11,14 @@
 #include "platform/display/host_library_allocations.h"
 #include "platform/display/x_connection.h"
 #include "platform/text/text.h"
-#include "platform/user/keys.h"
+#include "platform/input/keys.h"
 
 #include <SDL_syswm.h>  // last: it brings in Xlib's macros
 
 namespace tandor::display {
 namespace {
 
-namespace key = tandor::user::key;
+namespace key = tandor::input::key;
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // Host events are fetched at most this often while the program does not wait.

@@ -1,7 +1,8 @@
 // DOS file and disk services over the host folders of the machine's drives.
 // Every path and name crossing this interface is ANSI (Windows-1252); the layer
 // converts to OEM (code page 850) inside and back on the way out. Every call returns a
-// DOS error number (0 = success) unless said otherwise.
+// DOS error number (0 = success) unless said otherwise; it is [[nodiscard]], so a place that
+// drops one says so.
 //
 // A change (create, write, truncate, erase, rename, md, rd, attributes, times) only ever
 // lands beneath its drive's root: what it changes is opened again from the root's
@@ -55,12 +56,12 @@ constexpr std::size_t kMaxPath = 79;   // longer paths are refused with kPathNot
 
 // --- Drives and current directories (per process, inherited by started programs) ---
 int CurrentDrive();                       // 0 = A
-int SetCurrentDrive(int drive);           // 0 = A; kInvalidDrive for an unknown drive
+[[nodiscard]] int SetCurrentDrive(int drive);  // 0 = A; kInvalidDrive for an unknown drive
 // A path, or "X:" alone (selects drive X and keeps its own current directory). A path
 // with a drive letter makes that drive current too. 21 for a drive without a medium.
-int ChangeDirectory(std::string_view path);
+[[nodiscard]] int ChangeDirectory(std::string_view path);
 // drive 0 = current, 1 = A: the full path without a final "\" except for a root ("C:\").
-int GetCurrentDirectory(int drive, std::string& path);
+[[nodiscard]] int GetCurrentDirectory(int drive, std::string& path);
 bool DriveExists(int drive);              // 0 = A
 bool DriveHasMedium(int drive);           // 0 = A
 
@@ -79,7 +80,7 @@ struct ResolvedPath {
   std::filesystem::path host;     // the host path it stands for (may not exist yet)
 };
 // Absolute, relative, "X:REL", "\", "..", "."; the last component need not exist.
-int ResolvePath(std::string_view path, ResolvedPath& resolved);
+[[nodiscard]] int ResolvePath(std::string_view path, ResolvedPath& resolved);
 // The host path of a DOS path, or nothing when it cannot be resolved.
 std::optional<std::filesystem::path> HostPath(std::string_view path);
 // The DOS path (8.3 names, ANSI, upper case) of a host file or folder on a drive of the
@@ -103,8 +104,8 @@ struct FindData {
   std::shared_ptr<void> search;   // the layer's own state of this search
 };
 // Masks: 0x37 panels, 0x3F walks and search, 0x07 files only, 0x08 the label.
-int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data);
-int FindNext(FindData& data);    // kNoMoreFiles at the end
+[[nodiscard]] int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data);
+[[nodiscard]] int FindNext(FindData& data);  // kNoMoreFiles at the end
 
 // --- Files ---
 using Handle = int;
@@ -113,54 +114,57 @@ using Handle = int;
 constexpr Handle kStandardOutput = 1;
 constexpr Handle kStandardError = 2;
 enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
-int Open(std::string_view path, OpenMode mode, Handle& handle);
+[[nodiscard]] int Open(std::string_view path, OpenMode mode, Handle& handle);
 // Creates or truncates. With the label attribute (0x08) it creates the drive's label
 // from the name ("_" in the root), as DOS does; the handle then only closes.
-int Create(std::string_view path, std::uint8_t attr, Handle& handle);
+[[nodiscard]] int Create(std::string_view path, std::uint8_t attr, Handle& handle);
 // As Create, but only a name that is free: kFileExists when anything has it.
-int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle);
+[[nodiscard]] int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle);
 // Blocks of at most 65,535 bytes; `done` is 0 at the end of the file, fewer than asked
 // when the disk is full.
-int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);
-int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t& done);
+[[nodiscard]] int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);
+[[nodiscard]] int Write(Handle handle, const void* buffer, std::uint16_t count, std::uint16_t& done);
 // `count` records of `recordSize` bytes each; `done` counts whole records written.
-int WriteRecords(Handle handle, const void* records, std::uint16_t recordSize,
-                 std::uint16_t count, std::uint16_t& done);
+[[nodiscard]] int WriteRecords(Handle handle, const void* records, std::uint16_t recordSize,
+                               std::uint16_t count, std::uint16_t& done);
 enum class SeekFrom { Start = 0, Current = 1, End = 2 };
-int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& position);
-int FileSize(Handle handle, std::int32_t& size);
-int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time);
-int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time);
-int Close(Handle handle);
+[[nodiscard]] int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& position);
+[[nodiscard]] int FileSize(Handle handle, std::int32_t& size);
+[[nodiscard]] int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time);
+[[nodiscard]] int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time);
+[[nodiscard]] int Close(Handle handle);
+// Closes a handle that was only read from, whose close has nothing left to lose: for the
+// places that have already told or decided what they read.
+void CloseAfterReading(Handle handle);
 // Writes what was written through the handle to the disk before it returns.
-int Commit(Handle handle);
+[[nodiscard]] int Commit(Handle handle);
 // Takes the handle's file as this program's own until the handle is closed or the program
 // ends (an advisory lock, which dies with its holder): kLockViolation when another handle
 // holds it already, kFileNotFound when it has been erased since it was opened. Files that
 // a program works on under a passing name are held, so that another program can tell
 // them from what a crashed one left.
-int Hold(Handle handle);
+[[nodiscard]] int Hold(Handle handle);
 
 // --- Attributes: failures go to the separate indicator, not the result ---
 std::uint8_t GetAttributes(std::string_view path);   // 0 on failure
-int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
-int LastAttributeError();                             // the indicator, 0 after success
+[[nodiscard]] int SetAttributes(std::string_view path, std::uint8_t attr);  // 0 or the error
+[[nodiscard]] int LastAttributeError();  // the indicator, 0 after success
 // Whether the entry is a link on the host, which DOS otherwise shows as what it names.
 bool IsLink(std::string_view path);
 
 // --- Names and directories ---
-int Rename(std::string_view from, std::string_view to);  // same drive only
-int Erase(std::string_view path);
-int MakeDirectory(std::string_view path);
-int RemoveDirectory(std::string_view path);
+[[nodiscard]] int Rename(std::string_view from, std::string_view to);  // same drive only
+[[nodiscard]] int Erase(std::string_view path);
+[[nodiscard]] int MakeDirectory(std::string_view path);
+[[nodiscard]] int RemoveDirectory(std::string_view path);
 
 // --- Disk space: drive 0 = current, 1 = A; -1 for an invalid drive ---
 std::int32_t DiskFree(int drive);
 std::int32_t DiskSize(int drive);
 
 // --- Text files with CR LF line ends (ANSI lines) ---
-int WriteTextFile(std::string_view path, const std::vector<std::string>& lines);
-int ReadTextFile(std::string_view path, std::vector<std::string>& lines);
+[[nodiscard]] int WriteTextFile(std::string_view path, const std::vector<std::string>& lines);
+[[nodiscard]] int ReadTextFile(std::string_view path, std::vector<std::string>& lines);
 
 // --- Volume labels through file-control blocks (the label utility) ---
 struct ExtendedFcb {
@@ -168,9 +172,9 @@ struct ExtendedFcb {
   std::uint8_t drive = 0;         // 0 = current, 1 = A
   std::string name;               // 11 characters, blank-padded: name then extension
 };
-int FcbFindFirst(const ExtendedFcb& fcb, std::string& foundName);  // the label, 11 chars
-int FcbRename(const ExtendedFcb& fcb, std::string_view newName);   // renames the label
-int FcbCreate(const ExtendedFcb& fcb);                              // creates a label
+[[nodiscard]] int FcbFindFirst(const ExtendedFcb& fcb, std::string& foundName);  // the label, 11 chars
+[[nodiscard]] int FcbRename(const ExtendedFcb& fcb, std::string_view newName);    // renames the label
+[[nodiscard]] int FcbCreate(const ExtendedFcb& fcb);                               // creates a label
 
 // Drops the per-process state (current directories, handles, name caches); tests use it
 // after switching machines.
@@ -183,13 +187,13 @@ bool SameHostFile(std::string_view a, std::string_view b);
 // Renames the file `from` to `to` (same drive), putting it in the place of an existing
 // file `to` in one step, whatever that file's attributes: `to` names either its old
 // content or `from`'s, never neither. A link `to` is replaced, not what it points to.
-int ReplaceFile(std::string_view from, std::string_view to);
+[[nodiscard]] int ReplaceFile(std::string_view from, std::string_view to);
 // For a file replaced in one step beside this layer (a profile's new copy renamed over
 // it): the host folder holding the file `path` names, opened beneath the drive's root as
 // a read-only directory descriptor that the caller closes, and the file's host name in
 // it (for a missing file, its place). A link inside the drive leads to the file it
 // names; one that leads out of the drive gives kAccessDenied, as do links at all where
 // the kernel cannot resolve beneath a folder.
-int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName);
+[[nodiscard]] int OpenContainingFolder(std::string_view path, int& folder, std::string& hostName);
 
 }  // namespace tandor::dos

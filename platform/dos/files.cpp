@@ -310,6 +310,8 @@ int Close(Handle handle) {
   return result;
 }
 
+void CloseAfterReading(Handle handle) { static_cast<void>(Close(handle)); }
+
 int Commit(Handle handle) {
   if (handle == kStandardOutput || handle == kStandardError) return kOk;
   OpenFile* file = FileOf(handle);

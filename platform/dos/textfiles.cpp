@@ -31,7 +31,7 @@ int ReadTextFile(std::string_view path, std::vector<std::string>& lines) {
     result = Read(handle, buffer, sizeof buffer, done);
     content.append(buffer, done);
   }
-  Close(handle);
+  CloseAfterReading(handle);
   if (result) return result;
   if (auto end = content.find('\x1A'); end != std::string::npos) content.resize(end);
   std::size_t start = 0;

@@ -1,9 +1,12 @@
 #include "platform/framework/dialog.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/framework/application.h"
+#include "platform/framework/controls.h"
 #include "platform/user/dialogs/dialog.h"
 
 namespace tandor::framework {
@@ -36,9 +39,19 @@ user::WindowHandle Dialog::Owner() const { return Parent() ? Parent()->Handle() 
 // The dialog's window exists: the object takes it and its controls, then sets itself up.
 bool Dialog::Made(user::WindowHandle dialog) {
   Bind(dialog);
-  CreateChildren();
+  AttachControls();
   SetupWindow();
   return true;
+}
+
+// A control object whose id the template lacks would take every call without a word: a
+// fault of the program, as a command id given twice is.
+void Dialog::AttachControls() {
+  if (CreateChildren()) return;
+  for (const Control* control : Children())
+    if (!control->Handle())
+      throw std::invalid_argument("dialog " + resource_ + ": the template has no control " +
+                                  std::to_string(control->Id()));
 }
 
 user::DialogProc Dialog::Procedure() {

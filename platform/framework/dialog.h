@@ -1,5 +1,6 @@
 // Dialog objects: a window object whose window is made from a named dialog resource,
-// with control objects attached to the template's controls by their ids. Execute runs it
+// with control objects attached to the template's controls by their ids (an id the
+// template lacks is a fault of the program: std::invalid_argument). Execute runs it
 // modally and answers the result; Create makes it modeless. Commands 1 and 2 without a
 // row in the command table call Ok and Cancel.
 #pragma once
@@ -45,6 +46,7 @@ class Dialog : public Window {
  private:
   user::DialogProc Procedure();
   bool Made(user::WindowHandle dialog);
+  void AttachControls();
   user::WindowHandle Owner() const;
 
   std::string resource_;

@@ -1,6 +1,6 @@
 #include "platform/shell/dde.h"
 
-#include "platform/automation/transcript.h"
+#include "platform/shell/observer.h"
 #include "platform/text/text.h"
 
 namespace tandor::shell::dde {
@@ -26,7 +26,7 @@ Conversation Conversation::Initiate(std::string_view application, std::string_vi
 }
 
 bool Conversation::Execute(std::string_view command) {
-  automation::Record("dde-execute " + automation::Quote(command));
+  TheObserver().DdeExecuted(command);
   if (!connection_) return false;
   return connection_->Ask(std::string(kExecute) + std::string(command), kAnswerMs) == "ack 1";
 }

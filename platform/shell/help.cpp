@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/shell/host_programs.h"
+#include "platform/shell/observer.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/queries.h"
 #include "platform/text/text.h"
@@ -107,8 +107,7 @@ fs::path HelpOnHelpFile() {
 }
 
 bool Help(std::string_view ansiFile, unsigned command, std::string_view ansiKeyword) {
-  automation::Record("help " + automation::Quote(ansiFile) + " " + Hex(command) + " " +
-                     automation::Quote(ansiKeyword));
+  TheObserver().HelpAsked(ansiFile, command, ansiKeyword);
   if (RecordsOnly()) return true;
   auto host = FindHelpFile(ansiFile);
   if (!host && command == kHelpOnHelp) host = HelpOnHelpFile();

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/automation/transcript.h"
+#include "platform/shell/observer.h"
 #include "platform/shell/session_folder.h"
 
 namespace tandor::shell {
@@ -35,7 +35,7 @@ bool SwapMouseButtons(bool swapped) {
   } else {
     std::filesystem::remove(temporary, error);
   }
-  automation::Record(swapped ? "swapmouse 1" : "swapmouse 0");
+  TheObserver().MouseSwapped(swapped);
   return before;
 }
 

@@ -11,12 +11,10 @@
 #include <optional>
 #include <thread>
 
-#include "platform/automation/recording.h"
-#include "platform/automation/replay.h"
-#include "platform/automation/transcript.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "platform/shell/host_programs.h"
+#include "platform/shell/observer.h"
 #include "platform/shell/session.h"
 #include "platform/text/text.h"
 
@@ -226,7 +224,7 @@ bool RecordsOnly() {
   const char* mode = std::getenv("TANDOR_EXEC");
   if (mode && std::string_view(mode) == "record") return true;
   if (mode && std::string_view(mode) == "run") return false;
-  return automation::Scripted();
+  return TheObserver().Scripted();
 }
 
 namespace {
@@ -238,7 +236,7 @@ bool Inherited(std::string_view entry) {
                                 "TANDOR_MODULE=", "TANDOR_MACHINE=", "TANDOR_HOME=", "TANDOR_SHOW=",
                                 "TANDOR_REPLAY=", "TANDOR_PROGRAM="})
     if (entry.starts_with(name)) return false;
-  return !(entry.starts_with("TANDOR_RECORD=") && automation::Recording());
+  return !(entry.starts_with("TANDOR_RECORD=") && TheObserver().Recording());
 }
 
 std::vector<std::string> ChildEnvironment(const Launch& launch) {
@@ -250,7 +248,7 @@ std::vector<std::string> ChildEnvironment(const Launch& launch) {
   environment.push_back("TANDOR_HOME=" + Home().string());
   environment.push_back("TANDOR_MODULE=" + text::AnsiToUtf8(launch.modulePath));
   environment.push_back("TANDOR_SHOW=" + std::to_string(launch.showState));
-  for (std::string& variable : automation::ChildVariables()) environment.push_back(std::move(variable));
+  for (std::string& variable : TheObserver().ChildVariables()) environment.push_back(std::move(variable));
   return environment;
 }
 
@@ -325,8 +323,7 @@ int StartProgram(std::string_view ansiCommandLine, int showState) {
     if (result == 0) result = SpawnDetached(launch);
     if (result == 0) result = kStarted;
   }
-  automation::Record("exec " + automation::Quote(ansiCommandLine) + " show=" +
-                     std::to_string(showState) + " result=" + std::to_string(result));
+  TheObserver().ProgramStarted(ansiCommandLine, showState, result);
   return result;
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/automation/transcript.h"
+#include "platform/shell/observer.h"
 #include "platform/shell/queries.h"
 #include "platform/shell/session_folder.h"
 
@@ -101,7 +101,7 @@ void PollSession(int timeoutMs) {
 void EndWithoutAsking(unsigned code) { EndThisProgram(code); }
 
 bool EndSession(unsigned code) {
-  automation::Record("session-end " + Hex(code));
+  TheObserver().SessionEndAsked(code);
   if (!MayEnd()) return false;
   auto others = OtherMembers();
   for (const auto& member : others)

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/automation/transcript.h"
 #include "platform/display/display.h"
 #include "platform/display/host_library_allocations.h"
 #include "platform/dos/dos.h"
+#include "platform/shell/observer.h"
 
 namespace tandor::shell {
 
@@ -57,7 +57,7 @@ bool Audible() { return display::ChosenName() == "sdl"; }
 }  // namespace
 
 bool PlaySound(std::string_view ansiPath, unsigned flags) {
-  automation::Record("sound " + automation::Quote(ansiPath) + " " + std::to_string(flags));
+  TheObserver().SoundPlayed(ansiPath, flags);
   if (!Audible()) return true;
   if (ansiPath.empty()) {
     ThePlayer().Stop();

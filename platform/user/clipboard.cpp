@@ -1,8 +1,8 @@
 #include "platform/user/clipboard.h"
 
-#include "platform/automation/recording.h"
 #include "platform/display/display.h"
 #include "platform/text/text.h"
+#include "platform/user/observer.h"
 
 namespace tandor::user {
 
@@ -24,7 +24,7 @@ void SetClipboardText(std::string_view ansi) {
 // Text another program put there is recorded, which the replay cannot know.
 std::string GetClipboardText() {
   std::string utf8 = display::Current().ClipboardText();
-  if (automation::Recording() && utf8 != ReplayedClipboard()) automation::RecordClipboard(ReplayedClipboard() = utf8);
+  if (TheObserver().Recording() && utf8 != ReplayedClipboard()) TheObserver().ClipboardRead(ReplayedClipboard() = utf8);
   return text::Utf8ToAnsi(utf8);
 }
 

@@ -9,15 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/automation/records.h"
-#include "platform/automation/recording.h"
-#include "platform/automation/replay.h"
-#include "platform/automation/script.h"
 #include "platform/gdi/resources.h"
 #include "platform/shell/mouse.h"
 #include "platform/shell/session.h"
 #include "platform/text/text.h"
 #include "platform/user/keys.h"
+#include "platform/user/observer.h"
 #include "platform/user/window_tree.h"
 
 namespace tandor::user {
@@ -115,7 +112,7 @@ void DeliverFromHost(display::HostInput input) {
   } else if (input.kind == display::InputKind::ButtonUp) {
     input.button = loop.pressedAs[host];
   }
-  loop.fromHost = automation::Recording();
+  loop.fromHost = TheObserver().Recording();
   Deliver(input);
   loop.fromHost = false;
 }
@@ -125,7 +122,7 @@ void DeliverFromHost(display::HostInput input) {
 bool PollHost() {
   display::Display& d = display::Current();
   d.MaybePresent();
-  if (automation::Recording()) return false;
+  if (TheObserver().Recording()) return false;
   display::HostInput input;
   bool any = false;
   while (d.Poll(input)) {
@@ -161,13 +158,13 @@ void WaitForInput() {
   RunPolls();
   if (!loop.queue.empty()) return;
   if (loop.source) {
-    if (!loop.source->FeedNext()) automation::EndAtScriptEnd();
+    if (!loop.source->FeedNext()) EndOfInput();
     // A command that changed a dialog directly still ends this wait, so that the loop
     // looks at its dialog again.
     if (loop.queue.empty()) PostMessage({}, msg::kNull);
     return;
   }
-  if (!d.HasInput()) automation::EndAtScriptEnd();
+  if (!d.HasInput()) EndOfInput();
   display::HostInput input;
   int timeout = loop.polls.empty() ? -1 : kWaitPollMs;
   while (!d.Wait(input, timeout)) {
@@ -194,7 +191,7 @@ void RecordKey(const display::HostInput& input, bool down) {
   Loop& loop = TheLoop();
   if (input.key == key::kAlt) {
     if (down && !input.repeat) loop.altAlone = true;
-    if (!down && std::exchange(loop.altAlone, false)) automation::RecordInputLine("key Alt");
+    if (!down && std::exchange(loop.altAlone, false)) TheObserver().InputLine("key Alt");
     return;
   }
   if (!down) return;
@@ -202,10 +199,10 @@ void RecordKey(const display::HostInput& input, bool down) {
   if (input.key == key::kShift || input.key == key::kControl) return;
   bool named = input.key == key::kSpace || input.key == key::kAdd || input.key == key::kSubtract;
   if (input.printable && !named) return;
-  std::string line = automation::KeyLine(input.key, input.shift, input.ctrl, input.alt);
+  std::string line = TheObserver().KeyLine(input.key, input.shift, input.ctrl, input.alt);
   if (line.empty()) return;
   loop.keyTypesText = input.printable;
-  automation::RecordInputLine(line);
+  TheObserver().InputLine(line);
 }
 
 void PostKey(const display::HostInput& input, bool down) {
@@ -236,7 +233,7 @@ void PostText(std::string_view utf8) {
   Loop& loop = TheLoop();
   if (!loop.fromHost) return;
   loop.altAlone = false;
-  if (!std::exchange(loop.keyTypesText, false) && !typed.empty()) automation::RecordTyped(typed);
+  if (!std::exchange(loop.keyTypesText, false) && !typed.empty()) TheObserver().Typed(typed);
 }
 
 MessageId ButtonMessage(int button, bool down) {
@@ -311,11 +308,11 @@ void RecordPress(WindowHandle target, int button, bool again) {
   std::string at = (onMain ? "" : "screen ") + Coordinates(onMain, loop.mouse);
   loop.recordedPress.reset();
   if (button == 1) {
-    automation::RecordInputLine("rclick " + at);
+    TheObserver().InputLine("rclick " + at);
   } else if (again) {
-    automation::AmendClick("dblclick " + at);
+    TheObserver().AmendClick("dblclick " + at);
   } else {
-    automation::RecordClick("click " + at);
+    TheObserver().Click("click " + at);
     loop.recordedPress = RecordedPress{loop.mouse, onMain};
   }
 }
@@ -325,8 +322,8 @@ void RecordRelease(int button) {
   Loop& loop = TheLoop();
   std::optional<RecordedPress> press = std::exchange(loop.recordedPress, std::nullopt);
   if (button != 0 || !press || (press->at.x == loop.mouse.x && press->at.y == loop.mouse.y)) return;
-  automation::AmendClick(std::string("drag ") + (press->onMain ? "" : "screen ") + Coordinates(press->onMain, press->at) +
-                         " " + Coordinates(press->onMain, loop.mouse));
+  TheObserver().AmendClick(std::string("drag ") + (press->onMain ? "" : "screen ") +
+                           Coordinates(press->onMain, press->at) + " " + Coordinates(press->onMain, loop.mouse));
 }
 
 void Press(int button, std::uint32_t time) {
@@ -560,7 +557,7 @@ bool KeyDown(int virtualKey) {
   }
 }
 
-void MessageBeep(int value) { automation::RecordBeep(value); }
+void MessageBeep(int value) { TheObserver().Beep(value); }
 
 bool SetCursor(std::string_view name) {
   const gdi::Cursor* cursor = gdi::FindCursor(name);
@@ -573,7 +570,7 @@ bool SetCursor(std::string_view name) {
     for (int x = 0; x < picture.width; ++x)
       picture.argb.push_back(cursor->image.Opaque(x, y) ? 0xFF000000 | gdi::ToPixel(cursor->image.Get(x, y)) : 0);
   display::Current().ShowCursor(picture);
-  automation::RecordCursor(name);
+  TheObserver().CursorShown(name);
   return true;
 }
 
@@ -581,7 +578,7 @@ std::string CurrentCursor() { return TheLoop().cursor; }
 
 void SetInputSource(InputSource* source) {
   TheLoop().source = source;
-  automation::WhileAwaiting(source ? RunPolls : std::function<void()>());
+  TheObserver().WhileAwaiting(source ? RunPolls : std::function<void()>());
 }
 
 void PollWhileWaiting(std::function<void()> poll) { TheLoop().polls.push_back(std::move(poll)); }

@@ -1,6 +1,6 @@
 // The message queue of the program's one thread: posting, sending, the loop's calls and
 // the one-message pump of a long operation. Waiting for input is where a script's next
-// command is taken (platform/automation).
+// command is taken (the input source platform/startup connects).
 #pragma once
 
 #include <functional>

@@ -244,6 +244,11 @@ WindowHandle NextToPaint() {
 
 }  // namespace internal
 
+void ShowDesktop(const gdi::Rect& screen) {
+  internal::TheState().desktopDirty = screen;
+  internal::PaintDesktop();
+}
+
 void InvalidateRect(WindowHandle w, const gdi::Rect* clientRect, bool erase) {
   WindowRecord* r = Find(w);
   if (!r) return;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/automation/recording.h"
 #include "platform/user/message_loop.h"
+#include "platform/user/observer.h"
 #include "platform/user/window_tree.h"
 
 namespace tandor::user {
@@ -128,8 +128,8 @@ void Release(WindowHandle w, Bar& bar) {
   bool thumb = bar.drag == Bar::Drag::Thumb;
   bar.drag = Bar::Drag::None;
   if (thumb) {
-    if (automation::Recording() && w == FindScrollBar(GetMainWindow()))
-      automation::AmendClick("scroll thumb " + std::to_string(bar.trackPosition));
+    if (TheObserver().Recording() && w == FindScrollBar(GetMainWindow()))
+      TheObserver().AmendClick("scroll thumb " + std::to_string(bar.trackPosition));
     Notify(w, kScrollThumbPosition, bar.trackPosition);
     if (Find(w)) InvalidateRect(w, nullptr, false);
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/automation/records.h"
 #include "platform/display/display.h"
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"
+#include "platform/user/observer.h"
 #include "platform/user/window_tree.h"
 
 namespace tandor::user {
@@ -241,9 +241,9 @@ void SetWindowText(WindowHandle w, std::string_view ansi) {
   if (r->IsChild()) {
     WindowRecord* top = Find(GetTopLevel(w));
     if (top && !top->automationName.empty() && !top->modal && top->visible)
-      automation::RecordText(top->automationName, r->id, ansi);
+      TheObserver().TextChanged(top->automationName, r->id, ansi);
   } else if (!r->automationName.empty() && r->visible) {
-    automation::RecordCaption(r->automationName, ansi);
+    TheObserver().CaptionChanged(r->automationName, ansi);
   }
   SendMessage(w, msg::kSetText);
 }

@@ -114,6 +114,8 @@ gdi::Rect GetWindowRect(WindowHandle w);   // screen pixels
 gdi::Rect GetClientRect(WindowHandle w);   // (0, 0, width, height)
 gdi::Point ClientToScreen(WindowHandle w, gdi::Point p);
 gdi::Point ScreenToClient(WindowHandle w, gdi::Point p);
+// The screen just opened shows the desktop until windows cover it.
+void ShowDesktop(const gdi::Rect& screen);
 // The deepest visible window at a screen point, children included; none over the desktop.
 WindowHandle WindowFromPoint(gdi::Point screen);
 

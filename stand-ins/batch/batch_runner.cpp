@@ -40,7 +40,7 @@ std::string ToAnsi(std::string_view oem) { return text::OemToAnsi(oem); }
 
 std::string CurrentDirectory(int drive) {
   std::string path;
-  dos::GetCurrentDirectory(drive, path);
+  static_cast<void>(dos::GetCurrentDirectory(drive, path));  // empty for a drive without one
   return path;
 }
 
@@ -117,7 +117,7 @@ void BatchRunner::ChangeDirectory(std::string_view argument) {
   // CD changes the directory of a drive, never which drive is current.
   int current = dos::CurrentDrive();
   if (dos::ChangeDirectory(path) != dos::kOk) out_ << "Ungültiges Verzeichnis\n";
-  dos::SetCurrentDrive(current);
+  static_cast<void>(dos::SetCurrentDrive(current));  // the drive that was current exists
 }
 
 void BatchRunner::ChangeDrive(std::string_view line) {

@@ -5,9 +5,9 @@
 #include "platform/framework/application.h"
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/dialog_template.h"
-#include "platform/user/program.h"
 #include "stand-ins/control/settings.h"
 
 namespace {
@@ -50,7 +50,7 @@ class ControlApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "CONTROL", [] {
+  return startup::RunProgram(argc, argv, "CONTROL", [] {
     user::RegisterDialogTemplate(SettingsBox());
     ControlApplication app;
     return app.Run();

@@ -8,10 +8,10 @@
 
 #include "platform/framework/application.h"
 #include "platform/shell/help.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "stand-ins/help/help_window.h"
 
 namespace {
@@ -96,4 +96,4 @@ int View(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return user::RunProgram(argc, argv, "WINHELP", [&] { return View(argc, argv); }); }
+int main(int argc, char** argv) { return startup::RunProgram(argc, argv, "WINHELP", [&] { return View(argc, argv); }); }

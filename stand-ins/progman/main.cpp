@@ -12,11 +12,11 @@
 #include "platform/shell/dde.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/session.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "stand-ins/progman/groups.h"
 
 namespace {
@@ -128,4 +128,4 @@ int Run() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return user::RunProgram(argc, argv, "PROGMAN", Run); }
+int main(int argc, char** argv) { return startup::RunProgram(argc, argv, "PROGMAN", Run); }

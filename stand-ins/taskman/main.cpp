@@ -9,11 +9,11 @@
 #include "platform/framework/controls.h"
 #include "platform/framework/dialog.h"
 #include "platform/shell/session.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ class TaskManagerApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "TASKMAN", [] {
+  return startup::RunProgram(argc, argv, "TASKMAN", [] {
     user::RegisterDialogTemplate(TaskListBox());
     TaskManagerApplication app;
     return app.Run();

@@ -7,9 +7,9 @@
 #include "platform/automation/records.h"
 #include "platform/automation/transcript.h"
 #include "platform/profile/profile.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "platform/user/scroll_bar.h"
 #include "platform/user/window.h"
 
@@ -167,4 +167,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "TESTWIN", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "TESTWIN", Body); }

@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
   cancel_at_step::Operation operation{
       move ? std::vector{wtndr::MoveDialog()} : wtndr::DeleteDialogs(),
       [] {
-        dos::ChangeDirectory("C:\\DEST");
+        static_cast<void>(dos::ChangeDirectory("C:\\DEST"));  // a wrong directory shows in the panels' dump
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-        dos::ChangeDirectory("C:\\WORK");
+        static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
         wtndr::Program().leftActive = true;
       },

@@ -49,7 +49,7 @@ class OpenDialogTest : public DialogTest {
       std::ofstream(folder_ / "drives/C" / file).close();
     std::ofstream(folder_ / "machine.ini") << "[drive C]\nroot=drives/C\n";
     machine::UseFolder(folder_);
-    dos::ChangeDirectory("C:\\");
+    ASSERT_EQ(dos::ChangeDirectory("C:\\"), dos::kOk);
     DialogTest::SetUp();
   }
   void TearDown() override {
@@ -85,7 +85,7 @@ TEST_F(OpenDialogTest, BrowsesDirectoriesFiltersAndDemandsAnExistingFile) {
   EXPECT_TRUE(GetOpenFileName(request));
   EXPECT_EQ(request.file, "C:\\PROGS\\SUB\\C.COM");
   std::string cwd;
-  dos::GetCurrentDirectory(0, cwd);
+  ASSERT_EQ(dos::GetCurrentDirectory(0, cwd), dos::kOk);
   EXPECT_EQ(cwd, "C:\\");  // browsing changed nothing
   EXPECT_NE(listing.find("control 1120 list \"\" sel=-1 \"a.exe\" \"start.bat\"\n"), std::string::npos) << listing;
   EXPECT_NE(listing.find("control 1121 list \"\" sel=-1 \"[..]\" \"[sub]\"\n"), std::string::npos) << listing;

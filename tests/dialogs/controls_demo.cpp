@@ -1,9 +1,9 @@
 // A small program for the script tests of the controls as a person works them: two edits
 // for the clipboard, then a dialog of lists to find in, drop down and move about.
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog.h"
-#include "platform/user/program.h"
 
 namespace {
 
@@ -52,4 +52,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "CONTROLSDEMO", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "CONTROLSDEMO", Body); }

@@ -1,11 +1,11 @@
 // A small program for the script tests: a styled test dialog with every kind of control,
 // a message box of each icon, a plain box, and a modeless window whose texts change.
+#include "platform/startup/program.h"
+#include "platform/text/text.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/dialogs/message_box.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
-#include "platform/text/text.h"
 
 namespace {
 
@@ -87,4 +87,4 @@ int Body() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "DIALOGDEMO", Body); }
+int main(int argc, char** argv) { return tandor::startup::RunProgram(argc, argv, "DIALOGDEMO", Body); }

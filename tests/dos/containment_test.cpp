@@ -53,7 +53,9 @@ class ContainmentTest : public DosTest, public ::testing::WithParamInterface<boo
 int OpenForWriting(const std::string& path) {
   Handle h = 0;
   int error = Open(path, OpenMode::ReadWrite, h);
-  if (!error) Close(h);
+  if (!error) {
+    EXPECT_EQ(Close(h), kOk);
+  }
   return error;
 }
 
@@ -89,7 +91,7 @@ TEST_P(ContainmentTest, NoChangeFollowsALinkOutOfTheDrive) {
   Handle h = 0;
   ASSERT_EQ(Open("C:\\RO.TXT", OpenMode::Read, h), kOk);
   EXPECT_EQ(SetFileTime(h, 0x21, 0), kAccessDenied) << "a time through a link outside";
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(Erase("C:\\RO.TXT"), kOk) << "the link itself goes";
   EXPECT_FALSE(fs::is_symlink(Host("C", "RO.TXT")));
 }

@@ -85,7 +85,7 @@ TEST_F(DosTest, ReadingAndWritingBlocks) {
   ASSERT_EQ(Read(h, back.data(), 200, done), kOk);
   EXPECT_EQ(done, 0);
   EXPECT_EQ(Write(h, "x", 1, done), kAccessDenied) << "opened for reading";
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
 }
 
 TEST_F(DosTest, ProgramFilesGetHostExecutePermission) {
@@ -140,7 +140,7 @@ TEST_F(DosTest, FullDriveStoresWhatFitsAndSaysSo) {
   EXPECT_EQ(done, 700);
   ASSERT_EQ(Write(h, block.data(), 10, done), kOk);
   EXPECT_EQ(done, 0);
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(fs::file_size(Host("E", "NEW.DAT")), 700u);
   EXPECT_EQ(DiskFree(5), 0);
 
@@ -148,10 +148,10 @@ TEST_F(DosTest, FullDriveStoresWhatFitsAndSaysSo) {
   EXPECT_EQ(DiskFree(5), 300);
   ASSERT_EQ(Open("E:\\NEW.DAT", OpenMode::ReadWrite, h), kOk);
   std::int32_t position = 0;
-  Seek(h, 0, SeekFrom::End, position);
+  ASSERT_EQ(Seek(h, 0, SeekFrom::End, position), kOk);
   ASSERT_EQ(WriteRecords(h, block.data(), 120, 5, done), kOk);
   EXPECT_EQ(done, 2) << "300 bytes fit: two whole records";
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
 
   EXPECT_EQ(WriteTextFile("E:\\T.TXT", {"no room"}), kWriteFault);
 }
@@ -165,9 +165,9 @@ TEST_F(DosTest, SizesBeyondSigned32BitsAreCapped) {
   Handle h = 0;
   ASSERT_EQ(Open("C:\\HUGE.DAT", OpenMode::Read, h), kOk);
   std::int32_t size = 0;
-  FileSize(h, size);
+  ASSERT_EQ(FileSize(h, size), kOk);
   EXPECT_EQ(size, 2147483647);
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_GT(DiskSize(3), 0);
   EXPECT_LE(DiskFree(3), DiskSize(3));
 }
@@ -199,12 +199,12 @@ TEST_F(DosTest, FileTimeSetThroughAHandleOutlastsLaterWrites) {
   ASSERT_EQ(Create("C:\\T.TXT", 0, h), kOk);
   ASSERT_EQ(SetFileTime(h, date, time), kOk);
   std::uint16_t done = 0;
-  Write(h, "abc", 3, done);
-  Close(h);
+  ASSERT_EQ(Write(h, "abc", 3, done), kOk);
+  EXPECT_EQ(Close(h), kOk);
   ASSERT_EQ(Open("C:\\T.TXT", OpenMode::Read, h), kOk);
   std::uint16_t gotDate = 0, gotTime = 0;
   ASSERT_EQ(GetFileTime(h, gotDate, gotTime), kOk);
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(gotDate, date);
   EXPECT_EQ(gotTime, time);
   FindData data;
@@ -251,13 +251,13 @@ TEST_F(DosTest, AHeldFileIsAnotherProgramsUntilItsHolderEnds) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_EQ(Hold(h), kOk);
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
 
   ASSERT_EQ(Open("C:\\TEMP.$$$", OpenMode::Read, h), kOk);
   ASSERT_EQ(Erase("C:\\TEMP.$$$"), kOk);
   EXPECT_EQ(Hold(h), kFileNotFound) << "erased between its opening and the hold";
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
 }
 
 TEST_F(DosTest, TextFilesHaveCrLfLines) {

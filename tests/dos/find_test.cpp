@@ -96,13 +96,13 @@ TEST_F(FindTest, WithoutTheExtendedAttributeDotsMeanHiddenAndFilesArchive) {
 TEST_F(FindTest, NewFilesAreArchiveAndWritingMarksThemAgain) {
   Handle h = 0;
   ASSERT_EQ(Create("C:\\NEW.TXT", kHidden, h), kOk);
-  Close(h);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(GetAttributes("C:\\NEW.TXT"), kHidden | kArchive);
   ASSERT_EQ(SetAttributes("C:\\NEW.TXT", 0), kOk);
   ASSERT_EQ(Open("C:\\NEW.TXT", OpenMode::Write, h), kOk);
   std::uint16_t done = 0;
-  Write(h, "x", 1, done);
-  Close(h);
+  ASSERT_EQ(Write(h, "x", 1, done), kOk);
+  EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(GetAttributes("C:\\NEW.TXT"), kArchive);
 }
 
@@ -155,7 +155,9 @@ int WriteLabelAsTheUtilityDoes(const std::string& label) {
       return FcbRename(search, label);
     }
     Handle h = 0;
-    if (Create("_", kVolumeLabel, h) == kOk) Close(h);
+    if (Create("_", kVolumeLabel, h) == kOk) {
+      EXPECT_EQ(Close(h), kOk);
+    }
   }
   return kFileNotFound;
 }

@@ -93,17 +93,17 @@ class DosTest : public ::testing::Test {
     if (int e = Create(path, 0, h)) return e;
     std::uint16_t done = 0;
     int e = Write(h, content.data(), static_cast<std::uint16_t>(content.size()), done);
-    Close(h);
-    return e;
+    const int closed = Close(h);
+    return e ? e : closed;
   }
   static std::string ReadAll(std::string_view path) {
     Handle h = 0;
     if (Open(path, OpenMode::Read, h) != kOk) return "<error>";
     std::string out(0xFFFF, '\0');
     std::uint16_t done = 0;
-    Read(h, out.data(), 0xFFFF, done);
-    Close(h);
-    return out.substr(0, done);
+    const int error = Read(h, out.data(), 0xFFFF, done);
+    CloseAfterReading(h);
+    return error ? "<error>" : out.substr(0, done);
   }
 
   fs::path folder;

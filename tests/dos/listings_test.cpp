@@ -55,7 +55,9 @@ TEST_F(DosTest, DirectoriesMovedByAnotherProcessBetweenTwoCalls) {
   for (const auto& c : cases) {
     Handle h = 0;
     EXPECT_EQ(Open(c.path, OpenMode::Read, h), c.open) << c.path;
-    if (c.open == kOk) Close(h);
+    if (c.open == kOk) {
+      EXPECT_EQ(Close(h), kOk);
+    }
   }
   FindData data;
   EXPECT_EQ(FindFirst("C:\\A\\B\\*.*", 0x07, data), kPathNotFound);

@@ -97,6 +97,27 @@ TEST_F(Dialogs, ModalDialogAttachesControlsRunsItsTableAndAnswersTheResult) {
   }
 }
 
+// Bound to edit 104, which the template lacks: every call on it would do nothing.
+class MistypedBox : public Dialog {
+ public:
+  MistypedBox() : Dialog(nullptr, "OPTIONSBOX"), check(this, 101), mistyped(this, 104) {}
+  CheckBox check;
+  Edit mistyped;
+};
+
+// As in a program, which catches nothing of the kind: the fault ends it with its message.
+void AsInAProgram(void (*open)(MistypedBox&)) noexcept {
+  MistypedBox box;
+  open(box);
+}
+
+TEST_F(Dialogs, ControlIdTheTemplateLacksStopsTheProgramNamingDialogAndId) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* message = "dialog OPTIONSBOX: the template has no control 104";
+  EXPECT_DEATH(AsInAProgram([](MistypedBox& box) { box.Execute(); }), message);
+  EXPECT_DEATH(AsInAProgram([](MistypedBox& box) { box.Create(); }), message);
+}
+
 TEST_F(Dialogs, MissingResourceHasADefinedAnswer) {
   Dialog missing(nullptr, "GIBTSNICHT");
   EXPECT_EQ(missing.Execute(), -1);

@@ -5,8 +5,8 @@
 
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
+#include "platform/startup/program.h"
 #include "platform/text/text.h"
-#include "platform/user/program.h"
 #include "tests/menus/test_menus.h"
 
 namespace {
@@ -47,7 +47,7 @@ class MenuTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "MENUTEST", [] {
+  return startup::RunProgram(argc, argv, "MENUTEST", [] {
     menutest::RegisterTestMenus();
     MenuTestApplication app;
     return app.Run();

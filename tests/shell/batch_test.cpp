@@ -33,7 +33,7 @@ class BatchTest : public MachineTest {
   }
   std::string Current() {
     std::string path;
-    dos::GetCurrentDirectory(0, path);
+    EXPECT_EQ(dos::GetCurrentDirectory(0, path), dos::kOk);
     return path;
   }
   int keys = 0;

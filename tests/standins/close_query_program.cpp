@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/framework/application.h"
-#include "platform/user/program.h"
+#include "platform/startup/program.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class AnsweringApplication : public framework::Application {
 
 int main(int argc, char** argv) {
   bool agrees = argc > 1 && std::string(argv[1]) == "ja";
-  return user::RunProgram(argc, argv, "CLOSETEST", [agrees] {
+  return startup::RunProgram(argc, argv, "CLOSETEST", [agrees] {
     AnsweringApplication app(agrees);
     return app.Run();
   });

@@ -6,7 +6,7 @@
 #   live_test.sh BIN DIST SCRIPTS
 set -uo pipefail
 bin=$1 dist=$2 scripts=$3
-run_script_test=$(dirname "$0")/../run_script_test
+run_case=$(dirname "$0")/../run_case
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -45,7 +45,7 @@ got=$("$tool" dde '[CreateGroup(Zubehör,ZUBEHOER.GRP)]' '[AddItem(C:\WINDOWS\NO
 [ "$got" = $'ack 1\nack 1\nack 0\nack 1' ] || fail "progman DDE: $got"
 "$tool" end 0 >/dev/null
 [ "$(ended_with progman)" = "exit 0" ] || fail "progman did not end with the session"
-"$run_script_test" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" --env TANDOR_EXEC=record \
+"$run_case" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" --env TANDOR_EXEC=record \
   "$bin/tandor-progman" "$scripts/progman.script" "$scripts/progman.transcript" || fail "progman window"
 
 # --- The task list of two programs; one ends through its close query. The help viewer
@@ -53,7 +53,7 @@ got=$("$tool" dde '[CreateGroup(Zubehör,ZUBEHOER.GRP)]' '[AddItem(C:\WINDOWS\NO
 start control 'C:\WINDOWS\CONTROL.EXE' "$bin/tandor-control"
 start viewer 'C:\WINDOWS\WINHELP.EXE' "$bin/tandor-help" "$work/machine/drives/C/WINDOWS/WINHELP.HLP"
 "$tool" wait 2 || fail "two programs in the session"
-"$run_script_test" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" \
+"$run_case" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" \
   "$bin/tandor-taskman" "$scripts/taskman.script" "$scripts/taskman.transcript" || fail "task list"
 [ "$(ended_with control)" = "exit 0" ] || fail "the control panel did not end from the task list"
 "$tool" help 'C:\WINDOWS\WINHELP.HLP' 0x101 Suchen || fail "help request"

@@ -19,10 +19,10 @@
 #include "platform/automation/hooks.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs.h"
 #include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
@@ -107,7 +107,7 @@ class TestApplication : public framework::Application {
 
 // The program's whole run; `prepare` runs once the resources are there.
 inline int Run(int argc, char** argv, Operation operation, std::function<void()> prepare = {}) {
-  return user::RunProgram(argc, argv, "CANCEL", [&] {
+  return startup::RunProgram(argc, argv, "CANCEL", [&] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

@@ -56,7 +56,7 @@ void HoldTemporaries(int requests, int answers) {
                     dos::Hold(brief) == dos::kOk;
   (void)!::write(answers, held ? "h" : "f", 1);
   Await(requests);
-  dos::Close(brief);
+  dos::CloseAfterReading(brief);
   (void)!::write(answers, "r", 1);
   Await(requests);  // nothing comes: the pipe closes when this program ends
   ::_exit(0);
@@ -101,9 +101,9 @@ int main(int argc, char** argv) {
   cancel_at_step::Operation copy{
       {wtndr::CopyDialog()},
       [] {
-        dos::ChangeDirectory("E:\\");
+        static_cast<void>(dos::ChangeDirectory("E:\\"));  // a wrong directory shows in the panels' dump
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-        dos::ChangeDirectory("C:\\SRC");
+        static_cast<void>(dos::ChangeDirectory("C:\\SRC"));
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
         wtndr::Program().leftActive = true;
       },

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   cancel_at_step::Operation remove{
       wtndr::DeleteDialogs(),
       [] {
-        dos::ChangeDirectory("C:\\");
+        static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-        dos::ChangeDirectory("C:\\WORK");
+        static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
         wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
         wtndr::Program().leftActive = true;
       },

@@ -20,8 +20,8 @@
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/machine/machine.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs.h"
 #include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
@@ -53,9 +53,9 @@ void DropDrive(char letter) {
 }
 
 void ReadPanels() {
-  dos::ChangeDirectory("D:\\");
+  static_cast<void>(dos::ChangeDirectory("D:\\"));  // a wrong directory shows in the panels' dump
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-  dos::ChangeDirectory("C:\\WORK");
+  static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
   wtndr::Program().leftActive = true;
 }
@@ -91,7 +91,7 @@ class DriveTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "DRIVES", [] {
+  return startup::RunProgram(argc, argv, "DRIVES", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

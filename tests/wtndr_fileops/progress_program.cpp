@@ -14,6 +14,7 @@
 #include "platform/automation/hooks.h"
 #include "platform/automation/transcript.h"
 #include "platform/framework/application.h"
+#include "platform/startup/program.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/program.h"
 
@@ -75,7 +76,7 @@ class ProgressTestApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "PROGRESS", [] {
+  return startup::RunProgram(argc, argv, "PROGRESS", [] {
     wtndr::SetUpProgress(user::CommandLineTail() == "ohne" ? wtndr::ProgressVariant::WithoutSound
                                                             : wtndr::ProgressVariant::WithSound,
                         progress);

@@ -9,8 +9,8 @@
 #include "fileops/file_info.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs.h"
 #include "resources/wtndr/dialogs_progress.h"
 
@@ -48,7 +48,7 @@ class FoundFileApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "FOUND", [] {
+  return startup::RunProgram(argc, argv, "FOUND", [] {
     gdi::RegisterDrawnCursors();
     user::RegisterControlClasses();
     wtndr::RegisterWtndrDialogs();

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   using namespace tandor;
   cancel_at_step::Operation search{wtndr::SearchDialogs(),
                                    [] {
-                                     dos::ChangeDirectory("C:\\");
+                                     static_cast<void>(dos::ChangeDirectory("C:\\"));
                                      wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
                                      wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
                                      wtndr::Program().leftActive = true;

@@ -20,9 +20,9 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs.h"
 #include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/dialogs_search.h"
@@ -80,7 +80,7 @@ class VanishWindow : public framework::Window {
   void SetupWindow() override {
     wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
-    dos::ChangeDirectory("C:\\");
+    static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
     wtndr::Program().leftActive = true;
@@ -104,7 +104,7 @@ class VanishApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "VANISH", [] {
+  return startup::RunProgram(argc, argv, "VANISH", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

@@ -33,9 +33,9 @@
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
+#include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/message_loop.h"
-#include "platform/user/program.h"
 #include "resources/wtndr/dialogs.h"
 #include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/pictures.h"
@@ -153,9 +153,9 @@ class StorageWindow : public framework::Window {
   void SetupWindow() override {
     wtndr::Program().mainWindow = Handle();
     wtndr::SetPanelListRectangles();
-    dos::ChangeDirectory("C:\\");
+    static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
-    dos::ChangeDirectory("C:\\WORK");
+    static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
     wtndr::Program().leftActive = true;
     wtndr::Program().leftPanel.cursorRow = 2;
@@ -185,7 +185,7 @@ class StorageApplication : public framework::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return user::RunProgram(argc, argv, "STORAGE", [] {
+  return startup::RunProgram(argc, argv, "STORAGE", [] {
     gdi::RegisterDrawnCursors();
     wtndr::RegisterWtndrPictures();
     user::RegisterControlClasses();

@@ -400,7 +400,7 @@ bool ChooseColor(ChooseColorRequest& request) {
 
 bool GetOpenFileName(OpenFileRequest& request) {
   OpenSession s{request, request.initialDirectory, request.filterPatterns};
-  if (s.directory.empty()) dos::GetCurrentDirectory(0, s.directory);
+  if (s.directory.empty()) static_cast<void>(dos::GetCurrentDirectory(0, s.directory));  // cannot fail
   auto proc = [&s](WindowHandle dialog, MessageId id, WParam w, LParam l) {
     if (id == msg::kInitDialog) {
       ListAdd(GetDlgItem(dialog, kTypes), s.request.filterDescription + " (" + s.request.filterPatterns + ")");

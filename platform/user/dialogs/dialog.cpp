@@ -6,17 +6,16 @@
 #include <map>
 #include <memory>
 
-#include "platform/automation/hooks.h"
-#include "platform/automation/records.h"
-#include "platform/automation/recording.h"
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"
+#include "platform/user/dialog_inspection.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/internal.h"
 #include "platform/user/keys.h"
 #include "platform/user/menus/system_menu.h"
 #include "platform/user/message_loop.h"
+#include "platform/user/observer.h"
 
 namespace tandor::user {
 namespace {
@@ -87,7 +86,7 @@ std::string DumpKind(WindowHandle c) {
   }
 }
 
-class Inspector final : public automation::DialogInspector {
+class Inspector final : public DialogInspector {
  public:
   explicit Inspector(WindowHandle dialog) : dialog_(dialog) {}
 
@@ -97,9 +96,9 @@ class Inspector final : public automation::DialogInspector {
   void Dump() override {
     const DialogRecord& r = Record();
     if (r.box)
-      automation::RecordDumpMessageBox(GetWindowText(dialog_), r.box->text);
+      TheObserver().DumpMessageBox(GetWindowText(dialog_), r.box->text);
     else
-      automation::RecordDumpDialog(r.source.name, GetWindowText(dialog_));
+      TheObserver().DumpDialog(r.source.name, GetWindowText(dialog_));
     for (WindowHandle c : r.controls) {
       if (!IsWindow(c)) continue;
       ControlType t = TypeOf(c);
@@ -108,11 +107,11 @@ class Inspector final : public automation::DialogInspector {
       bool listed = t == ControlType::ListBox || t == ControlType::ComboBox;
       std::vector<std::string> items;
       for (int i = 0; listed && i < ListCount(c); ++i) items.push_back(ListText(c, i));
-      automation::RecordDumpControl(GetControlId(c), DumpKind(c), GetWindowText(c), checked, listed,
-                                    listed ? ListSelection(c) : -1, items);
+      TheObserver().DumpControl(GetControlId(c), DumpKind(c), GetWindowText(c), checked, listed,
+                                listed ? ListSelection(c) : -1, items);
     }
     if (std::string clipboard = display::Current().ClipboardText(); !clipboard.empty())
-      automation::RecordDumpClipboard(clipboard);
+      TheObserver().DumpClipboard(clipboard);
   }
 
   bool PushButton(int id) override {
@@ -253,9 +252,9 @@ void RecordEnd(DialogRecord& r) {
   if (r.endRecorded) return;
   r.endRecorded = true;
   if (r.box)
-    automation::RecordMessageBoxEnd(static_cast<int>(r.result));
+    TheObserver().MessageBoxEnded(static_cast<int>(r.result));
   else
-    automation::RecordDialogEnd(r.source.name, r.result);
+    TheObserver().DialogEnded(r.source.name, r.result);
 }
 
 LResult DialogWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp);
@@ -284,11 +283,11 @@ WindowHandle Make(const DialogTemplate& d, WindowHandle owner, DialogProc proc, 
     if (c.kind == ControlKind::PushButton && (c.flags & kDefault) && !r.defaultId) r.defaultId = c.id;
   }
   if (box)
-    automation::RecordMessageBox(d.caption, box->text, box->style, box->kind, OwnerName(owner));
+    TheObserver().MessageBoxShown(d.caption, box->text, box->style, box->kind, OwnerName(owner));
   else
-    automation::RecordDialog(d.name, OwnerName(owner));
+    TheObserver().DialogShown(d.name, OwnerName(owner));
   r.inspector = std::make_unique<Inspector>(dialog);
-  automation::PushDialog(r.inspector.get());
+  PushDialog(r.inspector.get());
   DisableOthers(dialog, owner, r);
   WindowHandle first = NextTabStop(dialog, {}, false);
   bool focusFirst = true;
@@ -332,16 +331,16 @@ void NoteForRecording(WParam wp, LParam lp) {
   int code = CommandNotification(lp);
   switch (TypeOf(control)) {
     case ControlType::PushButton:
-      if (code == notify::kClicked) automation::RecordNote("push " + id);
+      if (code == notify::kClicked) TheObserver().Note("push " + id);
       break;
     case ControlType::CheckBox:
     case ControlType::RadioButton:
-      if (code == notify::kClicked) automation::RecordNote("check " + id + " " + std::to_string(GetCheck(control)));
+      if (code == notify::kClicked) TheObserver().Note("check " + id + " " + std::to_string(GetCheck(control)));
       break;
     case ControlType::ListBox:
     case ControlType::ComboBox:
       if (code == notify::kSelectionChange)
-        automation::RecordNote("select " + id + " #" + std::to_string(ListSelection(control)));
+        TheObserver().Note("select " + id + " #" + std::to_string(ListSelection(control)));
       break;
     default:
       break;
@@ -351,7 +350,7 @@ void NoteForRecording(WParam wp, LParam lp) {
 LResult DialogWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
   DialogRecord* r = Find(w);
   if (!r) return DefWindowProc(w, id, wp, lp);
-  if (id == msg::kCommand && automation::Recording()) NoteForRecording(wp, lp);
+  if (id == msg::kCommand && TheObserver().Recording()) NoteForRecording(wp, lp);
   if (id != msg::kDestroy && r->proc) {
     DialogProc proc = r->proc;  // the procedure may end and destroy the dialog
     if (proc(w, id, wp, lp)) return 0;
@@ -379,7 +378,7 @@ LResult DialogWindowProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
       if (r->proc) r->proc(w, id, wp, lp);
       EnableOthers(*r);
       RecordEnd(*r);
-      automation::RemoveDialog(r->inspector.get());
+      RemoveDialog(r->inspector.get());
       Records().erase(w.value);
       return 0;
     }

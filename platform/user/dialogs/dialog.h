@@ -9,9 +9,9 @@
 // Alt+letter (and the letter alone when the focus is not in an edit) presses the control
 // whose title has that mnemonic, or focuses the control after a static text with it.
 //
-// Scripts see every dialog through the automation hooks (`dump dialog`, `push`, `set`,
-// `check`, `select`, `expect dialog`); the transcript gets `dialog NAME owner=OWNER` when
-// one appears and `dialog-end NAME N` when it closes.
+// Scripts see every dialog through its inspector (dialog_inspection.h: `dump dialog`,
+// `push`, `set`, `check`, `select`, `expect dialog`); the transcript gets `dialog NAME
+// owner=OWNER` when one appears and `dialog-end NAME N` when it closes.
 #pragma once
 
 #include <functional>

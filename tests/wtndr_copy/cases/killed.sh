@@ -1,7 +1,7 @@
 # Killed while the second block of the read-only A.TXT goes over the existing read-only
 # E:\A.TXT: the old target stays whole under its name, the source stays read-only, and
 # only the copy's own temporary is left.
-right='E:\' capacity=1000000 status=137
+right='E:\' capacity=1000000
 setup() {
   file "$C/SRC/A.TXT" 150000
   file "$E/A.TXT" 300
