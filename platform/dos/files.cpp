@@ -2,12 +2,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/dos/internal.h"
 #include "platform/text/text.h"
@@ -19,6 +23,20 @@ namespace {
 
 constexpr Handle kFirstHandle = 5;  // 0 to 4 are DOS's own devices
 constexpr std::size_t kMaxHandles = 250;
+// The program's blocks of 65,535 bytes are collected into host writes of this size, at
+// multiples of it: aligned to the host's pages, and small enough to stay in the cache.
+constexpr std::int64_t kChunk = 1 << 16;
+// Below this much free host space every write goes straight to the host, which then
+// decides at the write call how many bytes fit.
+constexpr std::int64_t kSpareRoom = std::int64_t{64} << 20;
+// How many bytes may be collected before the host's free space is measured again.
+constexpr std::int64_t kMeasuredRoomUse = std::int64_t{16} << 20;
+
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileId&) const = default;
+};
 
 struct OpenFile {
   int fd = -1;  // -1: the label or a dangling link (an empty file)
@@ -28,12 +46,24 @@ struct OpenFile {
   bool written = false;
   bool capacity = false;  // the drive's size is its configured capacity, not the host's
   bool contained = true;  // opened beneath the drive's root: a change through it stays there
+  // Made by this handle: its writes may be collected. A file opened again (to be overwritten
+  // in place, as the shredder does) gets every write at once, visible to the host as it is.
+  bool making = false;
   int drive = 0;
   std::optional<timespec> pendingTime;  // a time set through the handle, kept at close
+  std::optional<FileId> id;  // known once it is needed
+  // Bytes the program wrote that the host has yet to get, at the descriptor's offset; any
+  // other use of the file, through any handle or service, hands them to the host first.
+  std::vector<char> pending;
+  std::int64_t pendingAt = 0;  // the descriptor's offset, where `pending` goes
+  int lostWrite = kOk;  // why the host refused pending bytes: told at commit or close
+  std::int64_t collectable = 0;  // bytes that may be collected before space is measured again
 };
 
 std::vector<std::unique_ptr<OpenFile>>& Files() {
   static std::vector<std::unique_ptr<OpenFile>> files;
+  // The program may end with files open: what it wrote still reaches the host.
+  [[maybe_unused]] static const bool atExit = std::atexit(WriteAllPending) == 0;
   return files;
 }
 
@@ -80,6 +110,90 @@ std::int64_t SizeOf(int fd) {
   return ::fstat(fd, &st) == 0 ? st.st_size : 0;
 }
 
+const FileId& IdOf(OpenFile& file) {
+  if (!file.id) {
+    struct stat st {};
+    ::fstat(file.fd, &st);
+    file.id = FileId{st.st_dev, st.st_ino};
+  }
+  return *file.id;
+}
+
+bool SameHostFile(OpenFile& a, OpenFile& b) { return a.fd >= 0 && b.fd >= 0 && IdOf(a) == IdOf(b); }
+
+int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t& done);
+
+void WritePending(OpenFile& file) {
+  if (file.pending.empty()) return;
+  std::size_t done = 0;
+  int error = WriteToHost(file, file.pending.data(), file.pending.size(), done);
+  if (error == kOk && done < file.pending.size()) error = kWriteFault;  // the host's disk is full
+  if (file.lostWrite == kOk) file.lostWrite = error;
+  file.pending.clear();
+}
+
+// Before `file` is used otherwise than for collecting a write, its pending bytes go to the
+// host: those of this handle or of another one (collecting takes them from all others first,
+// so only one handle of a file has any).
+void WritePendingOfOthers(OpenFile& file) {
+  for (auto& other : Files())
+    if (other && other.get() != &file && !other->pending.empty() && SameHostFile(*other, file))
+      WritePending(*other);
+}
+
+void WritePendingOf(OpenFile& file) {
+  WritePending(file);
+  WritePendingOfOthers(file);
+}
+
+std::int64_t HostFreeBytes(int fd) {
+  struct statvfs vfs {};
+  if (::fstatvfs(fd, &vfs) != 0) return 0;
+  return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
+}
+
+// Only where the host has room to spare for all that may be pending, so that the host
+// would have stored the whole write as well.
+bool HasRoomToCollect(OpenFile& file, std::int64_t count) {
+  if (file.collectable < count)
+    file.collectable = std::clamp<std::int64_t>(HostFreeBytes(file.fd) - kSpareRoom, 0, kMeasuredRoomUse);
+  if (file.collectable < count) return false;
+  file.collectable -= count;
+  return true;
+}
+
+bool MayCollect(OpenFile& file, std::size_t count) {
+  if (!file.making || file.capacity || file.lostWrite != kOk || count == 0 || static_cast<std::int64_t>(count) > kChunk)
+    return false;
+  return HasRoomToCollect(file, static_cast<std::int64_t>(count));
+}
+
+std::int64_t ChunkEnd(std::int64_t offset) { return (offset / kChunk + 1) * kChunk; }
+
+void StartPending(OpenFile& file) {
+  file.pendingAt = ::lseek(file.fd, 0, SEEK_CUR);
+  file.pending.reserve(static_cast<std::size_t>(kChunk));
+}
+
+// Appends what fits into the chunk being collected and hands a full chunk to the host.
+std::size_t CollectIntoChunk(OpenFile& file, const char* data, std::size_t count) {
+  if (file.pending.empty()) StartPending(file);
+  auto end = file.pendingAt + static_cast<std::int64_t>(file.pending.size());
+  auto take = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), ChunkEnd(end) - end));
+  file.pending.insert(file.pending.end(), data, data + take);
+  if (end + static_cast<std::int64_t>(take) == ChunkEnd(end)) WritePending(file);
+  return take;
+}
+
+int Collect(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
+  WritePendingOfOthers(file);
+  while (done < count) done += CollectIntoChunk(file, data + done, count - done);
+  file.written = true;
+  return kOk;
+}
+
+int TakeLostWrite(OpenFile& file) { return std::exchange(file.lostWrite, kOk); }
+
 mode_t CreationMode(std::string_view name) { return HasProgramExtension(name) ? 0777 : 0666; }
 
 int CheckCreatable(const Location& where, EntryInfo& old) {
@@ -105,6 +219,8 @@ int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t
 int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
   done = 0;
   if (!file.canWrite || file.fd < 0) return kAccessDenied;
+  if (MayCollect(file, count)) return Collect(file, data, count, done);
+  WritePendingOf(file);
   if (count > 0 && !file.capacity) return WriteToHost(file, data, count, done);
   auto position = ::lseek(file.fd, 0, SEEK_CUR);
   auto size = SizeOf(file.fd);
@@ -194,6 +310,7 @@ int CreateFile(std::string_view path, std::uint8_t attr, bool onlyNew, Handle& h
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
   file->canRead = file->canWrite = true;
+  file->making = true;
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
   return Store(std::move(file), handle);
@@ -216,6 +333,7 @@ int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) 
   if (!file) return kInvalidHandle;
   if (!file->canRead) return kAccessDenied;
   if (file->fd < 0) return kOk;
+  WritePendingOf(*file);
   auto* out = static_cast<char*>(buffer);
   while (done < count) {
     auto n = ::read(file->fd, out + done, count - done);
@@ -259,6 +377,7 @@ int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& positi
     position = 0;
     return file->label ? kAccessDenied : kOk;
   }
+  WritePendingOf(*file);
   int whence = from == SeekFrom::Start ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
   auto result = ::lseek(file->fd, offset, whence);
   if (result < 0) return kInvalidFunction;
@@ -269,6 +388,7 @@ int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& positi
 int FileSize(Handle handle, std::int32_t& size) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
+  if (file->fd >= 0) WritePendingOf(*file);
   size = file->fd < 0 ? 0 : Clamp32(SizeOf(file->fd));
   return kOk;
 }
@@ -277,6 +397,7 @@ int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
   if (file->fd < 0) return kAccessDenied;
+  WritePendingOf(*file);
   struct stat st {};
   if (::fstat(file->fd, &st) != 0) return ErrorFromErrno(errno);
   PackHostTime(st.st_mtime, date, time);
@@ -287,6 +408,7 @@ int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
   if (file->fd < 0 || !file->contained) return kAccessDenied;
+  WritePendingOf(*file);
   timespec times[2] = {{0, UTIME_OMIT}, {HostTimeOf(date, time), 0}};
   if (::futimens(file->fd, times) != 0) return ErrorFromErrno(errno);
   file->pendingTime = times[1];
@@ -298,13 +420,15 @@ int Close(Handle handle) {
   if (!file) return kInvalidHandle;
   int result = kOk;
   if (file->fd >= 0) {
+    WritePendingOf(*file);
+    result = TakeLostWrite(*file);
     // DOS stamps the time set through a handle at close, after any later writes.
     if (file->pendingTime) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);
     }
     if (file->written) MarkArchived(file->fd);
-    if (::close(file->fd) != 0) result = ErrorFromErrno(errno);
+    if (::close(file->fd) != 0 && result == kOk) result = ErrorFromErrno(errno);
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();
   return result;
@@ -317,6 +441,8 @@ int Commit(Handle handle) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;
   if (file->fd < 0 || !file->canWrite) return kOk;
+  WritePendingOf(*file);
+  if (int error = TakeLostWrite(*file)) return error;
   return ::fsync(file->fd) == 0 ? kOk : ErrorFromErrno(errno);
 }
 
@@ -345,7 +471,13 @@ void MakeExecutable(int fd) {
   ::fchmod(fd, (st.st_mode | exec) & 07777);
 }
 
+void WriteAllPending() {
+  for (auto& file : Files())
+    if (file) WritePending(*file);
+}
+
 void CloseAllFiles() {
+  WriteAllPending();
   for (auto& file : Files())
     if (file && file->fd >= 0) ::close(file->fd);
   Files().clear();

@@ -124,6 +124,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
 }
 
 int FindNext(FindData& data) {
+  WriteAllPending();  // an entry's size and time include every write made
   auto* search = static_cast<Search*>(data.search.get());
   if (!search || !Advance(*search, data)) {
     data.search.reset();

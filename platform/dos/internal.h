@@ -159,6 +159,9 @@ std::string LabelAs83(const std::string& label);  // "ABCDEFGH.IJK"
 int CreateLabel(int drive, std::string_view ansiName);
 
 // --- files.cpp ---
+// Hands the host every byte written through a handle and held back for a larger write:
+// before any service names a file by its path, or measures a drive's space.
+void WriteAllPending();
 void CloseAllFiles();
 
 // --- console.cpp ---

@@ -128,6 +128,7 @@ int WritableDrive(const Location& location) {
 }
 
 int Locate(std::string_view ansiPath, Last last, Location& location, bool* trailingSeparator) {
+  WriteAllPending();  // what a service finds under the path includes every write made
   // Cutting a long path short could name another file; DOS's limit refuses it instead.
   if (ansiPath.empty() || ansiPath.size() > kMaxPath) return kPathNotFound;
   bool lossless = true;

@@ -55,6 +55,7 @@ struct Space {
 };
 
 std::optional<Space> SpaceOf(int drive) {
+  WriteAllPending();  // the host counts only the bytes it has
   const auto* config = DriveAt(drive);
   if (!config || !config->HasMedium()) return std::nullopt;
   if (config->capacity) {
