@@ -57,8 +57,9 @@ rw_display() {
     exit 77
   fi
   # -noreset: when its last client goes, a server starts afresh, which forgets the layout
-  # and drops a client that connects meanwhile.
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$rw_work/xvfb.display" 2>"$rw_work/xvfb.log" &
+  # and drops a client that connects meanwhile. -ardelay: a key that a descheduled xdotool
+  # releases late must not repeat; one held on purpose still does, later.
+  Xvfb -displayfd 3 -noreset -ardelay 2000 -screen 0 1280x1024x24 -nolisten tcp 3>"$rw_work/xvfb.display" 2>"$rw_work/xvfb.log" &
   rw_xvfb=$!
   rw_until grep -qs "^[0-9]" "$rw_work/xvfb.display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n 1 "$rw_work/xvfb.display")
