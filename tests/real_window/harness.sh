@@ -56,14 +56,18 @@ rw_display() {
     echo "SKIPPED: no Xvfb, and no X display that answers" >&2
     exit 77
   fi
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$rw_work/xvfb.display" 2>"$rw_work/xvfb.log" &
+  # -noreset: when its last client goes, a server starts afresh, which forgets the layout
+  # and drops a client that connects meanwhile. -ardelay: a key that a descheduled xdotool
+  # releases late must not repeat; one held on purpose still does, later.
+  Xvfb -displayfd 3 -noreset -ardelay 2000 -screen 0 1280x1024x24 -nolisten tcp 3>"$rw_work/xvfb.display" 2>"$rw_work/xvfb.log" &
   rw_xvfb=$!
   rw_until grep -qs "^[0-9]" "$rw_work/xvfb.display" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n 1 "$rw_work/xvfb.display")
   rw_until rw_display_answers || { echo "Xvfb does not answer" >&2; exit 1; }
   # A German keyboard types umlauts, ß and AltGr's characters with keys of its own; any
   # other xdotool maps them onto a spare key for a moment, which a slow program misses.
-  setxkbmap de || { echo "setxkbmap de failed" >&2; exit 1; }
+  setxkbmap de && setxkbmap -query | grep -qE '^layout: +de$' ||
+    { echo "the German layout did not take" >&2; exit 1; }
 }
 
 rw_setup() { # BIN: the folder of the host programs

@@ -31,11 +31,16 @@ start() {
   pids+=($!)
   eval "${name}_pid=$!"
 }
-# The transcript's last line after the program ended.
-ended_with() {
-  local name=$1 pid_var=${1}_pid
+# Until the program ended (within a minute); then whether its transcript's last line is
+# "exit 0". Not in a command substitution: a subshell cannot wait for this shell's children.
+ended_with_0() {
+  local name=$1 pid_var=${1}_pid end=$((SECONDS + 60))
+  while kill -0 "${!pid_var}" 2>/dev/null; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.05
+  done
   wait "${!pid_var}"
-  tail -n 1 "$work/$name.transcript"
+  [ "$(tail -n 1 "$work/$name.transcript")" = "exit 0" ]
 }
 
 # --- The Program Manager answers DDE while its window runs, and keeps the groups.
@@ -44,7 +49,7 @@ got=$("$tool" dde '[CreateGroup(Zubehör,ZUBEHOER.GRP)]' '[AddItem(C:\WINDOWS\NO
   '[DeleteGroup(Zubehör)]' '[CreateGroup(Spiele)][AddItem(C:\SPIELE\SOL.EXE,Solitär,,,10,10)][ShowGroup(Zubehör,1)]')
 [ "$got" = $'ack 1\nack 1\nack 0\nack 1' ] || fail "progman DDE: $got"
 "$tool" end 0 >/dev/null
-[ "$(ended_with progman)" = "exit 0" ] || fail "progman did not end with the session"
+ended_with_0 progman || fail "progman did not end with the session"
 "$run_case" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" --env TANDOR_EXEC=record \
   "$bin/tandor-progman" "$scripts/progman.script" "$scripts/progman.transcript" || fail "progman window"
 
@@ -55,10 +60,10 @@ start viewer 'C:\WINDOWS\WINHELP.EXE' "$bin/tandor-help" "$work/machine/drives/C
 "$tool" wait 2 || fail "two programs in the session"
 "$run_case" --status 0 --env "TANDOR_MACHINE=$TANDOR_MACHINE" \
   "$bin/tandor-taskman" "$scripts/taskman.script" "$scripts/taskman.transcript" || fail "task list"
-[ "$(ended_with control)" = "exit 0" ] || fail "the control panel did not end from the task list"
+ended_with_0 control || fail "the control panel did not end from the task list"
 "$tool" help 'C:\WINDOWS\WINHELP.HLP' 0x101 Suchen || fail "help request"
 "$tool" help 'C:\WINDOWS\WINHELP.HLP' 0x2 || fail "help quit"
-[ "$(ended_with viewer)" = "exit 0" ] || fail "the viewer did not quit"
+ended_with_0 viewer || fail "the viewer did not quit"
 grep -qx 'text main 210 "Nach einem Stichwort suchen"' "$work/viewer.transcript" || fail "the viewer did not show the keyword's topic"
 
 # --- A session end that one program refuses: everything keeps running.
@@ -74,8 +79,8 @@ wait "$refusing_pid" 2>/dev/null
 start other 'C:\WINDOWS\CONTROL.EXE' "$bin/tandor-control"
 "$tool" wait 2 || fail "two programs before the end"
 "$tool" end 0x42 >/dev/null || fail "the session end failed"
-[ "$(ended_with willing)" = "exit 0" ] || fail "the willing program did not end"
-[ "$(ended_with other)" = "exit 0" ] || fail "the control panel did not end"
+ended_with_0 willing || fail "the willing program did not end"
+ended_with_0 other || fail "the control panel did not end"
 "$(dirname "$0")/../check_transcript" "$work"/*.transcript || fail "UTF-8 shown as ANSI"
 
 if [ $failed -ne 0 ]; then
