@@ -96,9 +96,11 @@ class Sdl final : public Display {
 
   void MaybePresent() override {
     if (dirty_ && Clock::now() - lastFrame_ >= kFrameInterval) Present();
+    ShowWantedCursorWhenDue();
   }
   void Flush() override {
     if (dirty_) Present();
+    ShowWantedCursor();
   }
 
   bool Poll(HostInput& input) override {
@@ -128,11 +130,12 @@ class Sdl final : public Display {
     }
   }
 
-  // Each picture becomes a host cursor once; showing it again reuses that one.
+  // Each picture becomes a host cursor once; showing it again reuses that one. Like frames,
+  // cursors reach the host at most at the display's rate: the last one asked for.
   void ShowCursor(const CursorPicture& p) override {
     if (Lost()) return;
-    SDL_Cursor* cursor = CursorFor(p);
-    if (cursor) SDL_SetCursor(cursor);
+    if (SDL_Cursor* cursor = CursorFor(p)) wantedCursor_ = cursor;
+    ShowWantedCursorWhenDue();
   }
 
   bool HasInput() const override { return true; }
@@ -232,6 +235,17 @@ class Sdl final : public Display {
     return surface;
   }
 
+  void ShowWantedCursor() {
+    if (Lost() || wantedCursor_ == shownCursor_) return;
+    SDL_SetCursor(wantedCursor_);
+    shownCursor_ = wantedCursor_;
+    lastCursor_ = Clock::now();
+  }
+
+  void ShowWantedCursorWhenDue() {
+    if (wantedCursor_ != shownCursor_ && Clock::now() - lastCursor_ >= kFrameInterval) ShowWantedCursor();
+  }
+
   void Present() {
     if (Lost()) return;
     if (Draw()) SDL_UpdateWindowSurface(window_);
@@ -317,11 +331,14 @@ class Sdl final : public Display {
   SDL_Window* window_ = nullptr;
   bool usable_ = false;
   std::vector<Pixel> scaledRow_;
-  std::vector<MadeCursor> cursors_;  // every cursor shown so far
+  std::vector<MadeCursor> cursors_;  // every cursor asked for so far
+  SDL_Cursor* wantedCursor_ = nullptr;
+  SDL_Cursor* shownCursor_ = nullptr;
   SDL_Keymod modifiers_ = KMOD_NONE;  // as of the last key event taken
   std::optional<std::uint32_t> pressTimeMs_;
   Clock::time_point lastFrame_{};
   Clock::time_point lastPoll_{};
+  Clock::time_point lastCursor_{};
 };
 
 int FittingScale(int width, int height) {

@@ -99,6 +99,30 @@ TEST_F(Sdl, NoGraphicsLibraryIsLoaded) {
       EXPECT_EQ(line.find(library), std::string::npos) << line;
 }
 
+// A cursor shown again is the host cursor made the first time; after a flush the host
+// shows the last one asked for, however quickly they changed.
+TEST_F(Sdl, EachCursorIsMadeOnceAndTheLastOneIsShown) {
+  CursorPicture dot{1, 1, 0, 0, {0xFF000000}};
+  CursorPicture cross{3, 3, 1, 1, {0, 0xFF000000, 0, 0xFF000000, 0xFF000000, 0xFF000000, 0, 0xFF000000, 0}};
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  SDL_Cursor* madeForDot = SDL_GetCursor();
+  sdl->ShowCursor(cross);
+  sdl->Flush();
+  SDL_Cursor* madeForCross = SDL_GetCursor();
+  EXPECT_NE(madeForDot, madeForCross);
+  for (int i = 0; i < 100; ++i) {
+    sdl->ShowCursor(dot);
+    sdl->ShowCursor(cross);
+  }
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  EXPECT_EQ(SDL_GetCursor(), madeForDot);
+  sdl->ShowCursor(cross);
+  sdl->Flush();
+  EXPECT_EQ(SDL_GetCursor(), madeForCross);
+}
+
 TEST_F(Sdl, HostInputBecomesTheMachinesKeysAndMouse) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
