@@ -1,9 +1,11 @@
 // The display in a host window: the framebuffer scaled by a whole factor, host keys and
-// mouse in, at most one frame per display refresh out.
+// mouse in, at most one frame per display refresh out. Frames go through the window's own
+// surface, scaled here: no renderer, so the host's 3D libraries are never loaded.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -75,33 +77,30 @@ class Sdl final : public Display {
     screen_.Resize(width, height, 0);
     window_ = SDL_CreateWindow("Tandor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width * scale, height * scale, 0);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (window_) usable_ = SDL_GetWindowSurface(window_) != nullptr;
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     WatchHostConnection(window_);
   }
   ~Sdl() override {
     if (Lost()) return;  // SDL would wait on the dead connection
-    if (cursor_) SDL_FreeCursor(cursor_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    for (auto& made : cursors_) SDL_FreeCursor(made.cursor);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(0) == 0) SDL_Quit();  // also lets go of what SDL keeps beside the subsystems
   }
-  bool Usable() const { return texture_ != nullptr; }
+  bool Usable() const { return usable_; }
 
   std::string_view Name() const override { return "sdl"; }
   bool Lost() const override { return HostConnectionLost(); }
 
   void MaybePresent() override {
     if (dirty_ && Clock::now() - lastFrame_ >= kFrameInterval) Present();
+    ShowWantedCursorWhenDue();
   }
   void Flush() override {
     if (dirty_) Present();
+    ShowWantedCursor();
   }
 
   bool Poll(HostInput& input) override {
@@ -131,22 +130,12 @@ class Sdl final : public Display {
     }
   }
 
+  // Each picture becomes a host cursor once; showing it again reuses that one. Like frames,
+  // cursors reach the host at most at the display's rate: the last one asked for.
   void ShowCursor(const CursorPicture& p) override {
     if (Lost()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width * scale_, p.height * scale_,
-                                                          32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return;
-    auto* out = static_cast<std::uint32_t*>(surface->pixels);
-    int stride = surface->pitch / 4;
-    for (int y = 0; y < p.height * scale_; ++y)
-      for (int x = 0; x < p.width * scale_; ++x)
-        out[y * stride + x] = p.argb[static_cast<std::size_t>(y / scale_) * p.width + x / scale_];
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, p.hotX * scale_, p.hotY * scale_);
-    SDL_FreeSurface(surface);
-    if (!cursor) return;
-    SDL_SetCursor(cursor);
-    if (cursor_) SDL_FreeCursor(cursor_);
-    cursor_ = cursor;
+    if (SDL_Cursor* cursor = CursorFor(p)) wantedCursor_ = cursor;
+    ShowWantedCursorWhenDue();
   }
 
   bool HasInput() const override { return true; }
@@ -161,35 +150,105 @@ class Sdl final : public Display {
 
   bool ReadShown(Framebuffer& out) override {
     if (Lost()) return false;
-    Upload();
-    std::vector<std::uint32_t> shown(static_cast<std::size_t>(screen_.width) * scale_ *
-                                     screen_.height * scale_);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(),
-                             screen_.width * scale_ * 4) != 0)
-      return false;
+    SDL_Surface* surface = Draw();
+    if (!surface) return false;
     out.Resize(screen_.width, screen_.height, 0);
-    for (int y = 0; y < screen_.height; ++y)
-      for (int x = 0; x < screen_.width; ++x)
-        out.Row(y)[x] =
-            shown[static_cast<std::size_t>(y) * scale_ * screen_.width * scale_ + x * scale_] &
-            0xFFFFFF;
-    SDL_RenderPresent(renderer_);
+    std::vector<Pixel> shownRow(static_cast<std::size_t>(screen_.width) * scale_);
+    for (int y = 0; y < screen_.height; ++y) {
+      if (SDL_ConvertPixels(screen_.width * scale_, 1, surface->format->format, SurfaceRow(surface, y * scale_),
+                            surface->pitch, kFramebufferFormat, shownRow.data(),
+                            static_cast<int>(shownRow.size() * sizeof(Pixel))) != 0)
+        return false;
+      for (int x = 0; x < screen_.width; ++x) out.Row(y)[x] = shownRow[static_cast<std::size_t>(x) * scale_] & 0xFFFFFF;
+    }
+    SDL_UpdateWindowSurface(window_);
     return true;
   }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void Upload() {
-    SDL_UpdateTexture(texture_, nullptr, screen_.pixels.data(), screen_.width * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  // The framebuffer's pixels, 0x00RRGGBB.
+  static constexpr Uint32 kFramebufferFormat = SDL_PIXELFORMAT_RGB888;
+
+  struct MadeCursor {
+    CursorPicture picture;
+    SDL_Cursor* cursor;
+  };
+
+  static bool SamePicture(const CursorPicture& a, const CursorPicture& b) {
+    return a.width == b.width && a.height == b.height && a.hotX == b.hotX && a.hotY == b.hotY && a.argb == b.argb;
+  }
+
+  SDL_Cursor* CursorFor(const CursorPicture& p) {
+    for (const MadeCursor& made : cursors_)
+      if (SamePicture(made.picture, p)) return made.cursor;
+    SDL_Cursor* cursor = MakeCursor(p);
+    if (cursor) cursors_.push_back({p, cursor});
+    return cursor;
+  }
+
+  SDL_Cursor* MakeCursor(const CursorPicture& p) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width * scale_, p.height * scale_,
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    auto* out = static_cast<std::uint32_t*>(surface->pixels);
+    int stride = surface->pitch / 4;
+    for (int y = 0; y < p.height * scale_; ++y)
+      for (int x = 0; x < p.width * scale_; ++x)
+        out[y * stride + x] = p.argb[static_cast<std::size_t>(y / scale_) * p.width + x / scale_];
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, p.hotX * scale_, p.hotY * scale_);
+    SDL_FreeSurface(surface);
+    return cursor;
+  }
+
+  static Uint8* SurfaceRow(SDL_Surface* surface, int y) {
+    return static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+  }
+
+  // One framebuffer row, each pixel `scale_` times, into `scaled`; the framebuffer's own row
+  // when the scale is 1.
+  const Pixel* ScaledRow(int y) {
+    const Pixel* row = screen_.Row(y);
+    if (scale_ == 1) return row;
+    scaledRow_.resize(static_cast<std::size_t>(screen_.width) * scale_);
+    for (int x = 0; x < screen_.width; ++x)
+      std::fill_n(scaledRow_.begin() + static_cast<std::ptrdiff_t>(x) * scale_, scale_, row[x]);
+    return scaledRow_.data();
+  }
+
+  // The framebuffer scaled into the window's surface, in the surface's pixel format, each
+  // pixel a square of scale_ x scale_ (nearest neighbour). nullptr when there is no surface.
+  SDL_Surface* Draw() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
+    if (!surface || surface->w < screen_.width * scale_ || surface->h < screen_.height * scale_) return nullptr;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
+    int rowBytes = screen_.width * scale_ * surface->format->BytesPerPixel;
+    for (int y = 0; y < screen_.height; ++y) {
+      Uint8* first = SurfaceRow(surface, y * scale_);
+      SDL_ConvertPixels(screen_.width * scale_, 1, kFramebufferFormat, ScaledRow(y),
+                        screen_.width * scale_ * static_cast<int>(sizeof(Pixel)), surface->format->format, first,
+                        surface->pitch);
+      for (int copy = 1; copy < scale_; ++copy) std::memcpy(SurfaceRow(surface, y * scale_ + copy), first, rowBytes);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return surface;
+  }
+
+  void ShowWantedCursor() {
+    if (Lost() || wantedCursor_ == shownCursor_) return;
+    SDL_SetCursor(wantedCursor_);
+    shownCursor_ = wantedCursor_;
+    lastCursor_ = Clock::now();
+  }
+
+  void ShowWantedCursorWhenDue() {
+    if (wantedCursor_ != shownCursor_ && Clock::now() - lastCursor_ >= kFrameInterval) ShowWantedCursor();
   }
 
   void Present() {
     if (Lost()) return;
-    Upload();
-    SDL_RenderPresent(renderer_);
+    if (Draw()) SDL_UpdateWindowSurface(window_);
     NoteFramePresented();
     dirty_ = false;
     lastFrame_ = Clock::now();
@@ -270,13 +329,16 @@ class Sdl final : public Display {
 
   int scale_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Cursor* cursor_ = nullptr;
+  bool usable_ = false;
+  std::vector<Pixel> scaledRow_;
+  std::vector<MadeCursor> cursors_;  // every cursor asked for so far
+  SDL_Cursor* wantedCursor_ = nullptr;
+  SDL_Cursor* shownCursor_ = nullptr;
   SDL_Keymod modifiers_ = KMOD_NONE;  // as of the last key event taken
   std::optional<std::uint32_t> pressTimeMs_;
   Clock::time_point lastFrame_{};
   Clock::time_point lastPoll_{};
+  Clock::time_point lastCursor_{};
 };
 
 int FittingScale(int width, int height) {
@@ -289,7 +351,8 @@ int FittingScale(int width, int height) {
 }  // namespace
 
 std::unique_ptr<Display> MakeSdl(int width, int height, int scale) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // The window's surface in the host's memory, not a texture of a 3D renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A click that also gives the window the focus counts, as on Windows: a busy program that
   // sees both at once must not lose it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace tandor::gdi {
@@ -161,23 +162,50 @@ Color DeviceContext::GetPixel(int x, int y) const {
   return FromPixel(screen.At(p.x, p.y));
 }
 
+namespace {
+
+// One row of a scroll: the pixels of `span` (screen row y, columns left to right) take the
+// pixels dx, dy away from them; those of the source off the screen are black.
+void MoveRowSpan(display::Framebuffer& screen, int y, int left, int right, int dx, int dy) {
+  display::Pixel* row = screen.Row(y) + left;
+  int width = right - left;
+  int sourceY = y - dy;
+  if (sourceY < 0 || sourceY >= screen.height) {
+    std::fill(row, row + width, 0);
+    return;
+  }
+  int from = std::max(left - dx, 0), to = std::min(right - dx, screen.width);
+  if (from < to) std::memmove(row + (from + dx - left), screen.Row(sourceY) + from, (to - from) * sizeof(display::Pixel));
+  // After the move, which may read the pixels these cover.
+  std::fill(row, row + std::clamp(from + dx - left, 0, width), 0);
+  std::fill(row + std::clamp(to + dx - left, 0, width), row + width, 0);
+}
+
+}  // namespace
+
+// In place, row by row: rows are taken in the order that reads each source row before it is
+// written (from the bottom when moving down), and the spans of one row likewise from the
+// right when moving right, so that the result is that of moving a copy of the area.
 void DeviceContext::ScrollArea(const Rect& area, int dx, int dy, const Rect& clip) {
   Rect source = area.Offset(origin_.x, origin_.y);
   Rect target = Intersect(source.Offset(dx, dy), clip.Offset(origin_.x, origin_.y));
   auto& screen = display_->Screen();
   target = Intersect(target, {0, 0, screen.width, screen.height});
   if (target.Empty()) return;
-  Rect from = target.Offset(-dx, -dy);
-  std::vector<display::Pixel> moved;
-  moved.reserve(static_cast<std::size_t>(target.Width()) * target.Height());
-  for (int y = from.top; y < from.bottom; ++y)
-    for (int x = from.left; x < from.right; ++x)
-      moved.push_back(x >= 0 && y >= 0 && x < screen.width && y < screen.height ? screen.At(x, y) : 0);
-  ForEachClipped(target, [&](const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        screen.Row(y)[x] = moved[static_cast<std::size_t>(y - target.top) * target.Width() + (x - target.left)];
-  });
+  std::vector<Rect> spans;
+  for (const Rect& c : clip_)
+    if (Rect inside = Intersect(c, target); !inside.Empty()) spans.push_back(inside);
+  if (spans.empty()) return;
+  if (dy == 0)
+    std::sort(spans.begin(), spans.end(),
+              [dx](const Rect& a, const Rect& b) { return dx > 0 ? a.left > b.left : a.left < b.left; });
+  bool down = dy > 0;
+  for (int i = 0; i < target.Height(); ++i) {
+    int y = down ? target.bottom - 1 - i : target.top + i;
+    for (const Rect& s : spans)
+      if (y >= s.top && y < s.bottom) MoveRowSpan(screen, y, s.left, s.right, dx, dy);
+  }
+  display_->Touch();
 }
 
 void DeviceContext::DrawImage(const Image& image, int x, int y) {

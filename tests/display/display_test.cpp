@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/gdi/device_context.h"
@@ -55,6 +58,69 @@ TEST_F(Sdl, ShowsTheSamePixelsAsTheHeadlessScreen) {
   Framebuffer shown;
   ASSERT_TRUE(sdl->ReadShown(shown));
   EXPECT_EQ(shown.pixels, headless->Screen().pixels);
+}
+
+// The window's surface holds each framebuffer pixel as a square of scale x scale.
+TEST(SdlScaled, EveryHostPixelOfASquareIsItsFramebufferPixel) {
+  gdi::RegisterDrawnCursors();
+  auto sdl = MakeSdl(640, 480, 2);
+  ASSERT_NE(sdl, nullptr) << "no X display: run through tests/display/with_x";
+  auto headless = MakeHeadless(640, 480);
+  DrawScene(*headless);
+  DrawScene(*sdl);
+  sdl->Flush();
+  Framebuffer shown;
+  ASSERT_TRUE(sdl->ReadShown(shown));
+  EXPECT_EQ(shown.pixels, headless->Screen().pixels);
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  ASSERT_NE(surface, nullptr);
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      Uint32 value = 0;
+      std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+                  surface->format->BytesPerPixel);
+      Uint8 r, g, b;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      ASSERT_EQ(static_cast<Pixel>(r << 16 | g << 8 | b), headless->Screen().At(x / 2, y / 2)) << x << "," << y;
+    }
+}
+
+// Frames go through the window's surface: no 3D library is loaded for them.
+TEST_F(Sdl, NoGraphicsLibraryIsLoaded) {
+  DrawScene(*sdl);
+  sdl->Flush();
+  sdl->ShowCursor({1, 1, 0, 0, {0xFF000000}});
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    for (const char* library : {"libGL", "libEGL", "libGLX", "libvulkan", "dri.so", "libgallium"})
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+}
+
+// A cursor shown again is the host cursor made the first time; after a flush the host
+// shows the last one asked for, however quickly they changed.
+TEST_F(Sdl, EachCursorIsMadeOnceAndTheLastOneIsShown) {
+  CursorPicture dot{1, 1, 0, 0, {0xFF000000}};
+  CursorPicture cross{3, 3, 1, 1, {0, 0xFF000000, 0, 0xFF000000, 0xFF000000, 0xFF000000, 0, 0xFF000000, 0}};
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  SDL_Cursor* madeForDot = SDL_GetCursor();
+  sdl->ShowCursor(cross);
+  sdl->Flush();
+  SDL_Cursor* madeForCross = SDL_GetCursor();
+  EXPECT_NE(madeForDot, madeForCross);
+  for (int i = 0; i < 100; ++i) {
+    sdl->ShowCursor(dot);
+    sdl->ShowCursor(cross);
+  }
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  EXPECT_EQ(SDL_GetCursor(), madeForDot);
+  sdl->ShowCursor(cross);
+  sdl->Flush();
+  EXPECT_EQ(SDL_GetCursor(), madeForCross);
 }
 
 TEST_F(Sdl, HostInputBecomesTheMachinesKeysAndMouse) {

@@ -86,6 +86,74 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// The scroll as it was first written: a copy of every source pixel (black off the screen),
+// then each pixel of the target inside the context's clip set from the copy.
+void ScrollPixelByPixel(display::Framebuffer& screen, Point origin, const std::vector<Rect>& contextClip,
+                        const Rect& area, int dx, int dy, const Rect& clip) {
+  Rect target = Intersect(area.Offset(origin.x + dx, origin.y + dy), clip.Offset(origin.x, origin.y));
+  target = Intersect(target, {0, 0, screen.width, screen.height});
+  if (target.Empty()) return;
+  std::vector<display::Pixel> moved;
+  for (int y = target.top - dy; y < target.bottom - dy; ++y)
+    for (int x = target.left - dx; x < target.right - dx; ++x)
+      moved.push_back(x >= 0 && y >= 0 && x < screen.width && y < screen.height ? screen.At(x, y) : 0);
+  for (const Rect& c : contextClip) {
+    Rect r = Intersect(Intersect(c, {0, 0, screen.width, screen.height}), target);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        screen.Row(y)[x] = moved[static_cast<std::size_t>(y - target.top) * target.Width() + (x - target.left)];
+  }
+}
+
+struct MoveCase {
+  Point origin;
+  std::vector<Rect> contextClip;  // screen pixels, disjoint
+  Rect area;
+  int dx, dy;
+  Rect clip;
+};
+
+TEST_F(Drawing, RowWiseScrollMatchesThePixelWiseOne) {
+  const std::vector<Rect> twoSides{{0, 0, 320, 480}, {320, 100, 640, 300}};
+  const std::vector<Rect> stripes{{0, 0, 640, 50}, {0, 50, 100, 60}, {200, 50, 640, 60}, {0, 60, 640, 480}};
+  const std::vector<Rect> whole{{0, 0, 640, 480}};
+  const MoveCase cases[] = {
+      {{0, 0}, whole, {21, 41, 299, 328}, 0, 15, {21, 42, 299, 343}},
+      {{0, 0}, whole, {21, 56, 299, 343}, 0, -15, {21, 41, 299, 343}},
+      {{5, 7}, whole, {0, 0, 300, 200}, 3, 2, {0, 0, 640, 480}},
+      {{5, 7}, whole, {0, 0, 300, 200}, -3, -2, {0, 0, 640, 480}},
+      {{0, 0}, whole, {10, 10, 200, 20}, 7, 0, {0, 0, 640, 480}},
+      {{0, 0}, whole, {10, 10, 200, 20}, -7, 0, {0, 0, 640, 480}},
+      {{0, 0}, twoSides, {100, 50, 500, 400}, 0, 15, {0, 0, 640, 480}},
+      {{0, 0}, twoSides, {100, 50, 500, 400}, 0, -15, {0, 0, 640, 480}},
+      {{0, 0}, twoSides, {100, 50, 500, 400}, 40, 0, {0, 0, 640, 480}},
+      {{0, 0}, twoSides, {100, 50, 500, 400}, -40, 0, {0, 0, 640, 480}},
+      {{0, 0}, stripes, {50, 40, 400, 70}, 30, 0, {0, 0, 640, 480}},
+      {{0, 0}, stripes, {50, 40, 400, 70}, -30, 0, {0, 0, 640, 480}},
+      {{0, 0}, stripes, {50, 40, 400, 70}, 9, 5, {60, 0, 380, 480}},
+      {{0, 0}, stripes, {50, 40, 400, 70}, -9, -5, {60, 0, 380, 480}},
+      {{-20, -10}, whole, {0, 0, 100, 100}, 30, 25, {0, 0, 700, 500}},  // source off the screen
+      {{600, 440}, whole, {0, 0, 100, 100}, -30, -25, {-50, -50, 100, 100}},
+      {{0, 0}, whole, {-40, 0, 100, 60}, 60, 0, {0, 0, 640, 480}},
+      {{0, 0}, whole, {600, 0, 700, 60}, -70, 0, {0, 0, 640, 480}},
+      {{0, 0}, whole, {0, -30, 100, 50}, 0, 40, {0, 0, 640, 480}},
+      {{0, 0}, whole, {0, 450, 100, 500}, 0, -40, {0, 0, 640, 480}},
+      {{0, 0}, whole, {0, 0, 100, 100}, 0, 600, {0, 0, 640, 480}},  // nothing left on the screen
+      {{0, 0}, whole, {0, 0, 100, 100}, 0, 0, {0, 0, 640, 480}},
+      {{0, 0}, {}, {0, 0, 100, 100}, 0, 5, {0, 0, 640, 480}},
+  };
+  for (const MoveCase& c : cases) {
+    FillPattern();
+    display::Framebuffer expected = Screen();
+    ScrollPixelByPixel(expected, c.origin, c.contextClip, c.area, c.dx, c.dy, c.clip);
+    DeviceContext client(display::Current(), c.origin, c.contextClip);
+    client.ScrollArea(c.area, c.dx, c.dy, c.clip);
+    ASSERT_EQ(Screen().pixels, expected.pixels)
+        << "origin " << c.origin.x << "," << c.origin.y << " area " << c.area.left << "," << c.area.top
+        << " by " << c.dx << "," << c.dy;
+  }
+}
+
 TEST_F(Drawing, RightAlignedTextEndsAtX) {
   dc.FillRect({0, 0, 640, 480}, brushes::kLightGrey);
   std::string_view sizeText = "<Verzeichnis-zurück>"_ansi;
