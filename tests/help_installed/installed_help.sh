@@ -29,16 +29,13 @@ run() {
     TANDOR_SCRIPT="$work/$name.script" TANDOR_TRANSCRIPT="$work/$name.transcript" TANDOR_DISPLAY=headless \
     TANDOR_MODULE="$module" "$(TANDOR_MACHINE="$m" "$bin/tandor-dos" host "$module")" >"$work/$name.out" 2>&1)
 }
+source "$(dirname "$0")/../wait_until.sh"
 # The next viewer's transcript has ended.
 viewers=0
 await_viewer() {
   viewers=$((viewers + 1))
-  local transcript=$work/viewer-$viewers.transcript
-  for _ in $(seq 500); do
-    grep -qx 'script-end\|exit [0-9]*' "$transcript" 2>/dev/null && return 0
-    sleep 0.02
-  done
-  fail "viewer $viewers did not run ($1)"
+  wait_until grep -qx 'script-end\|exit [0-9]*' "$work/viewer-$viewers.transcript" 2>/dev/null ||
+    fail "viewer $viewers did not run ($1)"
 }
 called() { grep -qxF "$2" "$work/$1.transcript" || fail "$1 made no call $2"; }
 

@@ -17,8 +17,11 @@ export TANDOR_EXEC=run
 rw_start fm "$program" ohne
 rw_wait fm "cursor zeiger"
 
-# The rows: .., PROG.EXE, EDIT.SH, LIESMICH.TXT.
-rw_key Down Down Down ctrl+F4
+# The rows: .., PROG.EXE, EDIT.SH, LIESMICH.TXT. Ctrl goes down only once the bar has
+# arrived: a window that takes its focus late reads the keyboard's modifiers as they are then.
+rw_key Down Down Down
+rw_wait_colour fm 30 133 000000
+rw_key ctrl+F4
 rw_wait fm 'exec "C:\\TEXTE\\EDIT.SH C:\\TEXTE\\LIESMICH.TXT" show=1 result=33'
 rw_until test -s "$texte/EDIT.SH.args" || rw_fail "the editor did not start"
 [ "$(cat "$texte/EDIT.SH.args")" = "$texte/LIESMICH.TXT" ] ||
