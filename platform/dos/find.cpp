@@ -29,7 +29,7 @@ struct Search {
   std::vector<Candidate> candidates;
   std::size_t next = 0;
   Descriptor dirFd;                    // opened at the first entry that needs a stat
-  std::optional<std::time_t> dirTime;  // the folder's own, for "." and ".."
+  std::time_t dirTime = 0;             // the folder's own, for "." and "..", as its listing's check found it
 };
 
 bool MaskAdmits(std::uint8_t mask, std::uint8_t attr) {
@@ -42,16 +42,6 @@ void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::in
   data.attr = attr;
   data.size = Clamp32(size);
   PackHostTime(mtime, data.date, data.time);
-}
-
-std::time_t ModificationTime(const fs::path& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
-}
-
-std::time_t FolderTime(Search& search) {
-  if (!search.dirTime) search.dirTime = ModificationTime(search.dir);
-  return *search.dirTime;
 }
 
 // Stats of the entries are made relative to the folder, not by walking its path again.
@@ -80,11 +70,11 @@ bool Advance(Search& search, FindData& data) {
   while (search.next < search.candidates.size()) {
     const auto& c = search.candidates[search.next++];
     if (c.kind == Candidate::Dot) {
-      Fill(data, c.dosName, kDirectory, 0, FolderTime(search));
+      Fill(data, c.dosName, kDirectory, 0, search.dirTime);
       return true;
     }
     if (c.kind == Candidate::Label) {
-      Fill(data, c.dosName, kVolumeLabel, 0, FolderTime(search));
+      Fill(data, c.dosName, kVolumeLabel, 0, search.dirTime);
       return true;
     }
     EntryInfo info;
@@ -146,6 +136,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data, FindD
   search->dir = where.parentHost;
   search->mask = mask;
   search->detail = detail;
+  search->dirTime = where.listing->modified;
   auto pattern11 = FcbForm(where.dosName());
   AddDotsAndLabel(*search, where, pattern11);
   // Exactly 0x08 asks for the label alone.

@@ -42,6 +42,7 @@ struct Listing {
   // The entry types (DT_*) the reading of the names gave, by host name; a name our own
   // change added has none, nor any the host did not type.
   std::unordered_map<std::string, unsigned char> typeByHost;
+  std::time_t modified = 0;  // the directory's own time, as the last check of it found
   unsigned char TypeOf(const std::string& hostName) const;
 };
 // The names of a host directory, checked by one stat and read anew only when the

@@ -182,6 +182,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
     cached->racy = IsRacy(stamp);
     cached->ours = false;
   }
+  cached->listing.modified = stamp.mtime.tv_sec;
   if (serial) *serial = cached->serial;
   return &cached->listing;
 }
