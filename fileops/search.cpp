@@ -89,8 +89,8 @@ void CountEntry(Walk& walk) {
 // entries.
 void SearchDirectory(Walk& walk, const std::string& directory) {
   dos::FindData found;
-  for (int error = dos::FindFirst(directory + "*.*", 0x3F, found); error == dos::kOk && !walk.Ended();
-       error = dos::FindNext(found)) {
+  for (int error = dos::FindFirst(directory + "*.*", 0x3F, found, dos::FindDetail::Kinds);
+       error == dos::kOk && !walk.Ended(); error = dos::FindNext(found)) {
     if (found.attr == dos::kDirectory) {
       if (found.name != "." && found.name != "..") {
         SetProgressSource("durchsuche Verzeichnis: " + found.name);

@@ -28,7 +28,7 @@ bool IsPlainSubdirectory(const dos::FindData& found) {
 // The names of the plain subdirectories, or the DOS error that kept them from being read.
 int ListPlainSubdirectories(const std::string& directory, std::vector<std::string>& names) {
   dos::FindData found;
-  int error = dos::FindFirst(Below(directory, "*.*"), kEveryEntry, found);
+  int error = dos::FindFirst(Below(directory, "*.*"), kEveryEntry, found, dos::FindDetail::Kinds);
   for (; error == dos::kOk; error = dos::FindNext(found))
     if (IsPlainSubdirectory(found)) names.push_back(found.name);
   return error == dos::kNoMoreFiles || error == dos::kFileNotFound ? dos::kOk : error;

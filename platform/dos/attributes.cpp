@@ -163,6 +163,13 @@ bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored) {
   return ReadEntryInfo(where.host, where.host.filename().native(), info, stored, known);
 }
 
+bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info, Stored stored) {
+  if (dir < 0) return ReadEntryInfo(host, hostName, info, stored);
+  struct stat st {};
+  if (::fstatat(dir, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return ReadEntryInfo(host, hostName, info, stored, &st);
+}
+
 void MarkArchived(int fd) {
   char value[256];
   ssize_t length = ::fgetxattr(fd, kXattrName, value, sizeof value);

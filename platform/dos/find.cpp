@@ -1,5 +1,7 @@
 // Find first / find next: ".", ".." below a root, the label in a root when the mask
 // asks for it, then the entries in the order of their 8.3 names.
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/dos/internal.h"
@@ -17,13 +19,17 @@ struct Candidate {
   enum Kind { Dot, Label, Entry } kind = Entry;
   std::string dosName;   // OEM
   std::string hostName;  // Entry only
+  unsigned char type = DT_UNKNOWN;  // Entry only: as the reading of the names gave it
 };
 
 struct Search {
   fs::path dir;
   std::uint8_t mask = 0;
+  FindDetail detail = FindDetail::Full;
   std::vector<Candidate> candidates;
   std::size_t next = 0;
+  Descriptor dirFd;                    // opened at the first entry that needs a stat
+  std::time_t dirTime = 0;             // the folder's own, for "." and "..", as its listing's check found it
 };
 
 bool MaskAdmits(std::uint8_t mask, std::uint8_t attr) {
@@ -38,9 +44,25 @@ void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::in
   PackHostTime(mtime, data.date, data.time);
 }
 
-std::time_t ModificationTime(const fs::path& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
+// Stats of the entries are made relative to the folder, not by walking its path again.
+int FolderDescriptor(Search& search) {
+  if (!search.dirFd) search.dirFd = Descriptor(::open(search.dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return search.dirFd.get();
+}
+
+// Kinds: a plain file needs no host call at all; hidden and system bits matter only to
+// a mask that does not admit them all.
+bool NeedsOnlyKind(const Search& search, const Candidate& c) {
+  return search.detail == FindDetail::Kinds && (search.mask & kSelectiveBits) == kSelectiveBits && c.type == DT_REG;
+}
+
+bool ReadCandidate(Search& search, const Candidate& c, EntryInfo& info) {
+  if (NeedsOnlyKind(search, c)) {
+    info = EntryInfo();
+    info.regular = true;
+    return true;
+  }
+  return ReadEntryInfoAt(FolderDescriptor(search), search.dir / c.hostName, c.hostName, info);
 }
 
 // The next candidate the mask admits, filled into `data`; false at the end.
@@ -48,15 +70,15 @@ bool Advance(Search& search, FindData& data) {
   while (search.next < search.candidates.size()) {
     const auto& c = search.candidates[search.next++];
     if (c.kind == Candidate::Dot) {
-      Fill(data, c.dosName, kDirectory, 0, ModificationTime(search.dir));
+      Fill(data, c.dosName, kDirectory, 0, search.dirTime);
       return true;
     }
     if (c.kind == Candidate::Label) {
-      Fill(data, c.dosName, kVolumeLabel, 0, ModificationTime(search.dir));
+      Fill(data, c.dosName, kVolumeLabel, 0, search.dirTime);
       return true;
     }
     EntryInfo info;
-    if (!ReadEntryInfo(search.dir / c.hostName, c.hostName, info)) continue;  // gone meanwhile
+    if (!ReadCandidate(search, c, info)) continue;  // gone meanwhile
     if (!MaskAdmits(search.mask, info.attr)) continue;
     Fill(data, c.dosName, info.attr, info.size, info.mtime);
     return true;
@@ -88,23 +110,22 @@ std::string NameOf(const std::string& pattern11) {
 
 // A name without wildcards is looked up, not matched against every entry: asking whether
 // one file exists costs the same in a large directory as in a small one.
-void AddEntries(Search& search, const std::map<std::string, std::string>& hostByDos,
-                const std::string& pattern11) {
+void AddEntries(Search& search, const Listing& listing, const std::string& pattern11) {
   auto add = [&](const std::string& dosName, const std::string& hostName) {
     if (MatchesFcb(pattern11, FcbForm(dosName)))
-      search.candidates.push_back({Candidate::Entry, dosName, hostName});
+      search.candidates.push_back({Candidate::Entry, dosName, hostName, listing.TypeOf(hostName)});
   };
   if (pattern11.find('?') != std::string::npos) {
-    for (const auto& [dosName, hostName] : hostByDos) add(dosName, hostName);
+    for (const auto& [dosName, hostName] : listing.hostByDos) add(dosName, hostName);
     return;
   }
-  if (auto found = hostByDos.find(NameOf(pattern11)); found != hostByDos.end())
+  if (auto found = listing.hostByDos.find(NameOf(pattern11)); found != listing.hostByDos.end())
     add(found->first, found->second);
 }
 
 }  // namespace
 
-int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
+int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data, FindDetail detail) {
   data.search.reset();
   Location where;
   bool trailing = false;
@@ -114,10 +135,12 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data) {
   auto search = std::make_shared<Search>();
   search->dir = where.parentHost;
   search->mask = mask;
+  search->detail = detail;
+  search->dirTime = where.listing->modified;
   auto pattern11 = FcbForm(where.dosName());
   AddDotsAndLabel(*search, where, pattern11);
   // Exactly 0x08 asks for the label alone.
-  if (mask != kVolumeLabel) AddEntries(*search, where.listing->hostByDos, pattern11);
+  if (mask != kVolumeLabel) AddEntries(*search, *where.listing, pattern11);
   if (!Advance(*search, data)) return kNoMoreFiles;
   data.search = search;
   return kOk;

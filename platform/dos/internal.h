@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,11 @@ bool HasProgramExtension(std::string_view name);
 struct Listing {
   std::map<std::string, std::string> hostByDos;  // in 8.3 order
   bool collisions = false;                       // some name lost to another
+  // The entry types (DT_*) the reading of the names gave, by host name; a name our own
+  // change added has none, nor any the host did not type.
+  std::unordered_map<std::string, unsigned char> typeByHost;
+  std::time_t modified = 0;  // the directory's own time, as the last check of it found
+  unsigned char TypeOf(const std::string& hostName) const;
 };
 // The names of a host directory, checked by one stat and read anew only when the
 // directory changed; nullptr when it cannot be read. The pointer stays valid until the
@@ -139,6 +145,9 @@ enum class Stored { Read, Skip };
 bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
                    Stored stored = Stored::Read, const struct stat* known = nullptr);
 bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
+// As above for the entry `hostName` of the open directory `dir`, stat relative to it.
+bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info,
+                     Stored stored = Stored::Read);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
 // Gives a file written through `fd` the archive bit where its stored attributes lack it.

@@ -82,7 +82,13 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
   return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
-bool ReadNames(const fs::path& dir, std::vector<std::string>& names, int& error) {
+struct HostName {
+  std::string name;
+  unsigned char type = DT_UNKNOWN;
+  bool operator<(const HostName& other) const { return name < other.name; }
+};
+
+bool ReadNames(const fs::path& dir, std::vector<HostName>& names, int& error) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) {
     error = ErrorFromErrno(errno, kPathNotFound);
@@ -90,7 +96,7 @@ bool ReadNames(const fs::path& dir, std::vector<std::string>& names, int& error)
   }
   while (dirent* e = ::readdir(d)) {
     std::string_view name = e->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
   }
   ::closedir(d);
   return true;
@@ -98,11 +104,13 @@ bool ReadNames(const fs::path& dir, std::vector<std::string>& names, int& error)
 
 // Valid 8.3 names keep their own; the first in host byte order wins when two differ only
 // in case. Every other name then takes the first of its aliases that is still free.
-Listing BuildListing(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
+Listing BuildListing(std::vector<HostName> entries) {
+  std::sort(entries.begin(), entries.end());
   Listing listing;
   std::vector<const std::string*> needAlias;
-  for (const auto& name : names) {
+  listing.typeByHost.reserve(entries.size());
+  for (const auto& [name, type] : entries) {
+    if (type != DT_UNKNOWN) listing.typeByHost.emplace(name, type);
     auto dos = DirectDosName(name);
     if (dos.empty() || !listing.hostByDos.emplace(dos, name).second) {
       listing.collisions = listing.collisions || !dos.empty();
@@ -160,7 +168,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
   }
   Cached* cached = Lookup(dir);
   if (!cached || !Trusted(*cached, stamp)) {
-    std::vector<std::string> names;
+    std::vector<HostName> names;
     if (!ReadNames(dir, names, failure)) {
       if (error) *error = failure;
       return nullptr;
@@ -174,6 +182,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
     cached->racy = IsRacy(stamp);
     cached->ours = false;
   }
+  cached->listing.modified = stamp.mtime.tv_sec;
   if (serial) *serial = cached->serial;
   return &cached->listing;
 }
@@ -190,6 +199,7 @@ void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dos
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   cached->listing.hostByDos[dosName] = hostName;
+  cached->listing.typeByHost.erase(hostName);
   Restamp(dir, *cached);
 }
 
@@ -201,8 +211,17 @@ void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& d
     Cache().erase(dir.native());
     return;
   }
-  cached->listing.hostByDos.erase(dosName);
+  if (auto found = cached->listing.hostByDos.find(dosName); found != cached->listing.hostByDos.end()) {
+    cached->listing.typeByHost.erase(found->second);
+    cached->listing.hostByDos.erase(found);
+  }
   Restamp(dir, *cached);
+}
+
+unsigned char Listing::TypeOf(const std::string& hostName) const {
+  auto found = typeByHost.find(hostName);
+  if (found == typeByHost.end()) return DT_UNKNOWN;
+  return found->second;
 }
 
 void ForgetListings() { Cache().clear(); }

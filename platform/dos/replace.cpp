@@ -37,6 +37,14 @@ bool IsLinkIn(int dir, const std::string& name) {
   return ::fstatat(dir, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
 }
 
+// The listing the source's removal applies to. A source found without its folder's listing
+// is taken out of the listing checked for the target when both share the folder: that
+// listing was true of both just before the rename.
+std::uint64_t SourceListing(const Location& source, const Location& target) {
+  if (source.listingSerial == 0 && source.parentHost == target.parentHost) return target.listingSerial;
+  return source.listingSerial;
+}
+
 }  // namespace
 
 int ReplaceFile(std::string_view from, std::string_view to) {
@@ -65,7 +73,7 @@ int ReplaceFile(std::string_view from, std::string_view to) {
     return ErrorFromErrno(errno, kPathNotFound);
   // A link goes, whatever it points to; what it points to stays.
   if (target.exists && !old.isLink) NoteGrowth(target.drive, -old.size);
-  NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
+  NoteRemoved(source.parentHost, SourceListing(source, target), source.dosName());
   NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
             target.host.filename().native());
   return kOk;

@@ -93,6 +93,23 @@ TEST_F(FindTest, WithoutTheExtendedAttributeDotsMeanHiddenAndFilesArchive) {
   EXPECT_EQ(List("C:\\*.*", 0x00).size(), 1u);
 }
 
+TEST_F(FindTest, AWalkGetsPlainFilesByNameAndEverythingElseInFull) {
+  if (!MakeEntries()) GTEST_SKIP() << "no extended attributes on this host";
+  fs::create_directory_symlink(Host("C", "SUB/DIR"), Host("C", "SUB/LINKDIR"));
+  const std::vector<Found> want{{".", 0x10, 0},          {"..", 0x10, 0},        {"DIR", 0x10, 0},
+                                {"HIDDEN.TXT", 0x00, 0}, {"HIDDIR", 0x12, 0},    {"LINKDIR", 0x14, 0},
+                                {"NORMAL.TXT", 0x00, 0}, {"PLAIN.TXT", 0x00, 0}, {"READONLY.TXT", 0x00, 0},
+                                {"SYSTEM.SYS", 0x00, 0}};
+  EXPECT_EQ(List("C:\\SUB\\*.*", 0x3F, FindDetail::Kinds), want);
+  EXPECT_EQ(List("C:\\SUB\\*.*", 0x07, FindDetail::Kinds), List("C:\\SUB\\*.*", 0x07))
+      << "a mask that leaves some out needs the attributes";
+
+  ASSERT_EQ(Erase("C:\\SUB\\PLAIN.TXT"), kOk);
+  ASSERT_EQ(MakeDirectory("C:\\SUB\\PLAIN.TXT"), kOk);
+  EXPECT_EQ(List("C:\\SUB\\PLAIN.TXT", 0x3F, FindDetail::Kinds), (std::vector<Found>{{"PLAIN.TXT", 0x10, 0}}))
+      << "our own change leaves no stale kind behind";
+}
+
 TEST_F(FindTest, NewFilesAreArchiveAndWritingMarksThemAgain) {
   Handle h = 0;
   ASSERT_EQ(Create("C:\\NEW.TXT", kHidden, h), kOk);

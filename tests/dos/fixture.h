@@ -76,10 +76,10 @@ class DosTest : public ::testing::Test {
     return ::setxattr(path.c_str(), "user.DOSATTRIB", value.data(), value.size(), 0) == 0;
   }
 
-  static std::vector<Found> List(std::string_view pattern, std::uint8_t mask) {
+  static std::vector<Found> List(std::string_view pattern, std::uint8_t mask, FindDetail detail = FindDetail::Full) {
     std::vector<Found> out;
     FindData data;
-    for (int e = FindFirst(pattern, mask, data); e == kOk; e = FindNext(data))
+    for (int e = FindFirst(pattern, mask, data, detail); e == kOk; e = FindNext(data))
       out.push_back({data.name, data.attr, data.size});
     return out;
   }
