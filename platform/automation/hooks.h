@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user/dialog_inspection.h"
+#include "platform/user/dialog_stack.h"
 
 namespace tandor::automation {
 

@@ -15,17 +15,13 @@
 #include "core/panel_state.h"
 #include "core/program_state.h"
 #include "panels/panel_display.h"
-#include "panels/panel_dump.h"
-#include "platform/automation/hooks.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/startup/program.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "platform/user/message_loop.h"
-#include "resources/wtndr/dialogs.h"
-#include "resources/wtndr/dialogs_progress.h"
-#include "resources/wtndr/pictures.h"
+#include "tests/support/file_manager_parts.h"
 
 namespace cancel_at_step {
 
@@ -108,15 +104,9 @@ class TestApplication : public framework::Application {
 // The program's whole run; `prepare` runs once the resources are there.
 inline int Run(int argc, char** argv, Operation operation, std::function<void()> prepare = {}) {
   return startup::RunProgram(argc, argv, "CANCEL", [&] {
-    gdi::RegisterDrawnCursors();
-    wtndr::RegisterWtndrPictures();
-    user::RegisterControlClasses();
-    wtndr::RegisterWtndrDialogs();
-    wtndr::RegisterProgressDialog(true);
+    test_support::RegisterFileManagerParts();
     RegisterWithTickStarter(std::move(operation.dialogs));
-    wtndr::AllocateEntryRecords();
     if (prepare) prepare();
-    automation::SetPanelsDump(wtndr::DumpPanels);
     TestApplication app(operation);
     return app.Run();
   });

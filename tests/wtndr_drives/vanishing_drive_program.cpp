@@ -14,17 +14,13 @@
 #include "panels/directory_reading.h"
 #include "panels/drives.h"
 #include "panels/panel_display.h"
-#include "panels/panel_dump.h"
 #include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/machine/machine.h"
 #include "platform/startup/program.h"
-#include "platform/user/dialogs/controls.h"
-#include "resources/wtndr/dialogs.h"
-#include "resources/wtndr/dialogs_progress.h"
-#include "resources/wtndr/pictures.h"
+#include "tests/support/file_manager_parts.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;
@@ -92,13 +88,7 @@ class DriveTestApplication : public framework::Application {
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "DRIVES", [] {
-    gdi::RegisterDrawnCursors();
-    wtndr::RegisterWtndrPictures();
-    user::RegisterControlClasses();
-    wtndr::RegisterWtndrDialogs();
-    wtndr::RegisterProgressDialog(true);
-    wtndr::AllocateEntryRecords();
-    automation::SetPanelsDump(wtndr::DumpPanels);
+    test_support::RegisterFileManagerParts();
     // A drive goes away while the drive dialog is open.
     automation::SetTestCommands([](int id) { return id >= kDropDriveBase && id < kDropDriveBase + 26; });
     DriveTestApplication app;

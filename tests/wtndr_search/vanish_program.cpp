@@ -15,8 +15,6 @@
 #include "fileops/search.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_dump.h"
-#include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
@@ -24,9 +22,8 @@
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/dialog_template.h"
 #include "resources/wtndr/dialogs.h"
-#include "resources/wtndr/dialogs_progress.h"
 #include "resources/wtndr/dialogs_search.h"
-#include "resources/wtndr/pictures.h"
+#include "tests/support/file_manager_parts.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;
@@ -105,14 +102,8 @@ class VanishApplication : public framework::Application {
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "VANISH", [] {
-    gdi::RegisterDrawnCursors();
-    wtndr::RegisterWtndrPictures();
-    user::RegisterControlClasses();
-    wtndr::RegisterWtndrDialogs();
-    wtndr::RegisterProgressDialog(true);
+    test_support::RegisterFileManagerParts();
     RegisterSearchDialogsWithVanisher();
-    wtndr::AllocateEntryRecords();
-    automation::SetPanelsDump(wtndr::DumpPanels);
     VanishApplication app;
     return app.Run();
   });

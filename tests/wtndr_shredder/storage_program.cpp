@@ -28,17 +28,12 @@
 #include "fileops/shredder.h"
 #include "panels/directory_reading.h"
 #include "panels/panel_display.h"
-#include "panels/panel_dump.h"
-#include "platform/automation/hooks.h"
 #include "platform/dos/dos.h"
 #include "platform/framework/application.h"
 #include "platform/gdi/resources.h"
 #include "platform/startup/program.h"
-#include "platform/user/dialogs/controls.h"
 #include "platform/user/message_loop.h"
-#include "resources/wtndr/dialogs.h"
-#include "resources/wtndr/dialogs_progress.h"
-#include "resources/wtndr/pictures.h"
+#include "tests/support/file_manager_parts.h"
 
 namespace wtndr {
 extern const bool multimediaBuild = true;
@@ -186,14 +181,8 @@ class StorageApplication : public framework::Application {
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "STORAGE", [] {
-    gdi::RegisterDrawnCursors();
-    wtndr::RegisterWtndrPictures();
-    user::RegisterControlClasses();
-    wtndr::RegisterWtndrDialogs();
-    wtndr::RegisterProgressDialog(true);
-    wtndr::AllocateEntryRecords();
+    test_support::RegisterFileManagerParts();
     wtndr::Program().confirmCommands = false;
-    automation::SetPanelsDump(wtndr::DumpPanels);
     StorageApplication app;
     return app.Run();
   });

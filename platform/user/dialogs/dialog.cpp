@@ -9,7 +9,7 @@
 #include "platform/display/display.h"
 #include "platform/gdi/font.h"
 #include "platform/text/text.h"
-#include "platform/user/dialog_inspection.h"
+#include "platform/user/dialog_stack.h"
 #include "platform/user/dialogs/controls.h"
 #include "platform/user/dialogs/internal.h"
 #include "platform/user/keys.h"

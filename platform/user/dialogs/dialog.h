@@ -9,7 +9,7 @@
 // Alt+letter (and the letter alone when the focus is not in an edit) presses the control
 // whose title has that mnemonic, or focuses the control after a static text with it.
 //
-// Scripts see every dialog through its inspector (dialog_inspection.h: `dump dialog`,
+// Scripts see every dialog through its inspector (dialog_stack.h: `dump dialog`,
 // `push`, `set`, `check`, `select`, `expect dialog`); the transcript gets `dialog NAME
 // owner=OWNER` when one appears and `dialog-end NAME N` when it closes.
 #pragma once

@@ -1,4 +1,4 @@
-#include "platform/user/dialog_inspection.h"
+#include "platform/user/dialog_stack.h"
 
 #include <algorithm>
 #include <vector>
