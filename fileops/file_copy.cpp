@@ -202,6 +202,28 @@ int DriveNumber(const std::string& path) {
   return path.empty() ? 0 : std::toupper(static_cast<unsigned char>(path[0])) - 64;
 }
 
+// The free space of the target drive, measured once and then less what each copy may take,
+// so that it is asked again only when it runs short.
+class Room {
+ public:
+  bool Holds(int drive, std::int32_t size) {
+    const std::int64_t taking = std::int64_t{size} + kAllocationSlack;
+    if (drive != drive_ || left_ < taking) {
+      drive_ = drive;
+      left_ = dos::DiskFree(drive);
+    }
+    if (left_ < size) return false;
+    left_ -= taking;
+    return true;
+  }
+
+ private:
+  // More than any file's rounding to whole clusters and its entry's share of the drive.
+  static constexpr std::int64_t kAllocationSlack = 64 * 1024;
+  int drive_ = -1;
+  std::int64_t left_ = 0;
+};
+
 // When the drive cannot hold the old target beside the new content, the content goes over
 // the old target, whose loss the user has agreed to.
 Written OverwriteInPlace(bool& cancelAll, SourceFile& in, const std::string& target) {
@@ -235,31 +257,42 @@ bool OverwriteAgreed(bool& cancelAll, const std::string& source, const std::stri
   return !ProgressAborted();
 }
 
-// The copy of a file whose attributes the caller has just read. A target in a directory
-// that this copy has just made cannot exist yet. Neither a failure nor a crash leaves a
-// part of the new content in the target's place.
-bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
-              bool targetMayExist) {
-  if (!StepOn(cancelAll, 0)) return false;
-  const bool replacing = targetMayExist && ExistingFileSize(target) >= 0;
-  if (replacing && !OverwriteAgreed(cancelAll, source, target)) return false;
+// A new target is written as a file without a name, which takes the target's name only
+// when whole: a failure or a crash leaves nothing behind.
+enum class Unnamed { kCopied, kFailed, kUnavailable };
 
-  SourceFile in;
-  in.attributes = sourceAttributes;
-  if (dos::Open(source, dos::OpenMode::Read, in.file.Handle()) != dos::kOk) {
-    TellNotOpened(cancelAll, source);
-    return false;
+Unnamed CopyUnnamed(bool& cancelAll, SourceFile& in, const std::string& directory, const std::string& source,
+                    const std::string& target) {
+  OpenFile out;
+  const int error = dos::CreateUnnamed(directory, out.Handle());
+  if (error == dos::kInvalidFunction) return Unnamed::kUnavailable;
+  if (error != dos::kOk) {
+    TellNotCreated(cancelAll);
+    return Unnamed::kFailed;
   }
-  static_cast<void>(dos::GetFileTime(in.file.Handle(), in.date, in.time));  // cannot fail on a handle just opened
-  static_cast<void>(dos::FileSize(in.file.Handle(), in.size));  // nor this
-  const std::string directory = target.substr(0, target.rfind('\\') + 1);
-  RemoveStaleTemporaries(directory);
-  if (dos::DiskFree(DriveNumber(target)) < in.size) {
-    TellNoRoom(cancelAll, target);
-    return false;
+  if (!StepOn(cancelAll, 1)) return Unnamed::kFailed;
+  SetProgressSource(source);
+  SetProgressTarget(target);
+  Written written = CopyContents(cancelAll, in, out);
+  if (written != Written::kWhole) {
+    out.Close();  // the file goes with its handle
+    if (written == Written::kDiskFull) TellNoRoom(cancelAll, target);
+    return Unnamed::kFailed;
   }
+  static_cast<void>(dos::SetFileTime(out.Handle(), in.date, in.time));  // the content counts, not the stamp
+  if (ShowDosError(dos::NameFile(out.Handle(), target, in.attributes))) return Unnamed::kFailed;
+  if (ShowDosError(out.Close())) {
+    Discard(target);  // a part-written file must not pass for a copy
+    return Unnamed::kFailed;
+  }
+  return Unnamed::kCopied;
+}
+
+// The new content under a passing name beside the target, which it replaces when whole.
+bool CopyBeside(bool& cancelAll, SourceFile& in, const std::string& directory, const std::string& source,
+                const std::string& target, bool replacing) {
   Temporary temporary;
-  if (IsDirectoryEntry(target) || !CreateTemporary(directory, temporary)) {
+  if (!CreateTemporary(directory, temporary)) {
     TellNotCreated(cancelAll);
     return false;
   }
@@ -279,6 +312,40 @@ bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAtt
   }
   if (written == Written::kDiskFull) TellNoRoom(cancelAll, target);
   return written == Written::kWhole;
+}
+
+// The copy of a file whose attributes the caller has just read. A target in a directory
+// that this copy has just made cannot exist yet. Neither a failure nor a crash leaves a
+// part of the new content in the target's place.
+bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAttributes, const std::string& target,
+              bool targetMayExist, Room& room) {
+  if (!StepOn(cancelAll, 0)) return false;
+  const bool replacing = targetMayExist && ExistingFileSize(target) >= 0;
+  if (replacing && !OverwriteAgreed(cancelAll, source, target)) return false;
+
+  SourceFile in;
+  in.attributes = sourceAttributes;
+  if (dos::Open(source, dos::OpenMode::Read, in.file.Handle()) != dos::kOk) {
+    TellNotOpened(cancelAll, source);
+    return false;
+  }
+  static_cast<void>(dos::GetFileTime(in.file.Handle(), in.date, in.time));  // cannot fail on a handle just opened
+  static_cast<void>(dos::FileSize(in.file.Handle(), in.size));  // nor this
+  if (!room.Holds(DriveNumber(target), in.size)) {
+    TellNoRoom(cancelAll, target);
+    return false;
+  }
+  if (targetMayExist && IsDirectoryEntry(target)) {
+    TellNotCreated(cancelAll);
+    return false;
+  }
+  const std::string directory = target.substr(0, target.rfind('\\') + 1);
+  if (targetMayExist) RemoveStaleTemporaries(directory);  // a directory made just now has none
+  if (!replacing) {
+    const Unnamed unnamed = CopyUnnamed(cancelAll, in, directory, source, target);
+    if (unnamed != Unnamed::kUnavailable) return unnamed == Unnamed::kCopied;
+  }
+  return CopyBeside(cancelAll, in, directory, source, target, replacing);
 }
 
 }  // namespace
@@ -308,7 +375,8 @@ std::int32_t ExistingFileSize(const std::string& path) {
 }
 
 bool CopyOneFile(const std::string& source, const std::string& target, bool& cancelAll) {
-  return CopyFile(cancelAll, source, dos::GetAttributes(source), target, true);
+  Room room;
+  return CopyFile(cancelAll, source, dos::GetAttributes(source), target, true, room);
 }
 
 bool CopyDirectoryFiles(std::string source, std::string target, bool& cancelAll) {
@@ -316,10 +384,11 @@ bool CopyDirectoryFiles(std::string source, std::string target, bool& cancelAll)
   const bool madeNow = dos::MakeDirectory(target) == dos::kOk;
   if (source.size() > 3) source += '\\';
   if (target.size() > 3) target += '\\';
+  Room room;
   dos::FindData found;
   int error = dos::FindFirst(source + "*.*", kFilesOnly, found);
   for (; error == dos::kOk; error = dos::FindNext(found)) {
-    if (!CopyFile(cancelAll, source + found.name, found.attr, target + found.name, /*targetMayExist=*/!madeNow)) {
+    if (!CopyFile(cancelAll, source + found.name, found.attr, target + found.name, /*targetMayExist=*/!madeNow, room)) {
       return false;
     }
   }

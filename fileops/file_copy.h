@@ -20,9 +20,10 @@ std::string ParkingPlace(const std::string& path);
 
 // Copies `source` to `target`, asking before an existing target is overwritten (when
 // confirmCommands is on). True only when the target is a complete copy. Every failure is
-// told. The copy is written beside the target and takes its place only when whole, so
-// that a failure or a crash leaves the old target or the new one, never a part; only a
-// drive that cannot hold both gets the copy written over the old target. Cancel in a
+// told. The copy is written without a name (or, where it replaces a file or the drive
+// cannot, beside the target) and takes its place only when whole, so that a failure or a
+// crash leaves the old target or the new one, never a part; only a drive that cannot hold
+// both gets the copy written over the old target. Cancel in a
 // question, a target that cannot be created and the progress window's cancel button set
 // `cancelAll`, the running copy's sign to stop. A target that is the source itself under
 // another name (a link, or a link to a directory) is refused. The source's attributes are

@@ -181,6 +181,16 @@ void MarkArchived(int fd) {
   WriteStoredAttributes(ProcPath(fd), attr | kArchive, false);
 }
 
+int SetNewFileAttributes(int fd, std::string_view hostName, std::uint8_t attr) {
+  const bool stored = (attr & kStoredFileBits) == Unstored(hostName, false) ||
+                      WriteStoredAttributes(ProcPath(fd), attr, false);
+  if (attr & kReadOnly) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || ::fchmod(fd, st.st_mode & 07555) != 0) return ErrorFromErrno(errno);
+  }
+  return stored ? kOk : kAccessDenied;
+}
+
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
   char value[8];
   unsigned byte = isDirectory ? (attr & kStoredDirectoryBits) | kDirectory

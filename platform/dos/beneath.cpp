@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <vector>
 
@@ -22,7 +23,7 @@ bool walkForced = false;
 int OpenResolvedBeneath(int root, const char* relative, int flags, mode_t mode) {
   open_how how{};
   how.flags = static_cast<std::uint64_t>(flags);
-  how.mode = flags & O_CREAT ? mode : 0;
+  how.mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   for (;;) {
     long fd = ::syscall(SYS_openat2, root, relative, &how, sizeof how);
@@ -70,17 +71,50 @@ bool KernelResolves(int root) {
   return available && !walkForced;
 }
 
+// Each drive's root stays open while the program runs: a change opens its target from it.
+struct Root {
+  fs::path folder;
+  Descriptor fd;
+};
+
+std::array<Root, 26>& Roots() {
+  static std::array<Root, 26> roots;
+  return roots;
+}
+
+int RootDescriptor(int drive, const fs::path& folder, bool fresh) {
+  Root& root = Roots()[static_cast<std::size_t>(drive)];
+  if (fresh || !root.fd || root.folder != folder) {
+    root.fd = Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    root.folder = folder;
+  }
+  return root.fd.get();
+}
+
 }  // namespace
 
 void ResolveByWalking(bool on) { walkForced = on; }
 
 int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode) {
-  Descriptor root(::open(where.driveConfig->root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!root) return -1;
   const fs::path relative = belowRoot.empty() ? fs::path(".") : belowRoot;
-  if (KernelResolves(root.get()))
-    return OpenResolvedBeneath(root.get(), relative.c_str(), flags, mode);
-  return OpenByWalking(root.get(), relative, flags, mode);
+  auto open = [&](int root) {
+    if (KernelResolves(root)) return OpenResolvedBeneath(root, relative.c_str(), flags, mode);
+    return OpenByWalking(root, relative, flags, mode);
+  };
+  int root = RootDescriptor(where.drive, where.driveConfig->root, /*fresh=*/false);
+  if (root < 0) return -1;
+  int fd = open(root);
+  // The root's folder may have been taken away and put back since it was opened.
+  if (fd < 0 && errno == ENOENT) {
+    root = RootDescriptor(where.drive, where.driveConfig->root, /*fresh=*/true);
+    if (root < 0) return -1;
+    fd = open(root);
+  }
+  return fd;
+}
+
+void ForgetRootDescriptors() {
+  for (auto& root : Roots()) root = Root();
 }
 
 int OpenParentBeneath(const Location& where, Descriptor& dir) {

@@ -44,6 +44,11 @@ void PackHostTime(std::time_t t, std::uint16_t& date, std::uint16_t& time) {
 }
 
 std::time_t HostTimeOf(std::uint16_t date, std::uint16_t time) {
+  // Files copied together mostly share their stamp; mktime reads the zone file each time.
+  static std::uint32_t lastPacked = 0;
+  static std::time_t lastTime = -1;
+  const std::uint32_t packed = std::uint32_t{date} << 16 | time;
+  if (lastTime != -1 && packed == lastPacked) return lastTime;
   auto dt = UnpackDateTime(date, time);
   std::tm local{};
   local.tm_year = dt.year - 1900;
@@ -53,7 +58,9 @@ std::time_t HostTimeOf(std::uint16_t date, std::uint16_t time) {
   local.tm_min = dt.minute;
   local.tm_sec = dt.second;
   local.tm_isdst = -1;
-  return std::mktime(&local);
+  lastTime = std::mktime(&local);
+  lastPacked = packed;
+  return lastTime;
 }
 
 }  // namespace detail

@@ -125,6 +125,14 @@ enum class OpenMode { Read = 0, Write = 1, ReadWrite = 2 };
 [[nodiscard]] int Create(std::string_view path, std::uint8_t attr, Handle& handle);
 // As Create, but only a name that is free: kFileExists when anything has it.
 [[nodiscard]] int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle);
+// A file in the directory `directory` without a name: no one else sees it, and it is gone
+// when its handle closes unless NameFile named it first. kInvalidFunction where the drive
+// cannot hold such a file; the caller then works under a passing name of its own.
+[[nodiscard]] int CreateUnnamed(std::string_view directory, Handle& handle);
+// Gives the unnamed file of `handle` the free name `path` in its directory, with the
+// attributes `attr` (which the file has from then on), in one step: kFileExists when
+// anything has the name already. The handle stays open.
+[[nodiscard]] int NameFile(Handle handle, std::string_view path, std::uint8_t attr);
 // Blocks of at most 65,535 bytes; `done` is 0 at the end of the file, fewer than asked
 // when the disk is full.
 [[nodiscard]] int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done);

@@ -185,6 +185,7 @@ void Reset() {
   CloseAllFiles();
   ForgetListings();
   ForgetUsage();
+  ForgetRootDescriptors();
   TheProcess().state.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -49,16 +50,27 @@ struct OpenFile {
   // Made by this handle: its writes may be collected. A file opened again (to be overwritten
   // in place, as the shredder does) gets every write at once, visible to the host as it is.
   bool making = false;
+  // Made without a name (CreateUnnamed): no one else can reach it until NameFile names it,
+  // so what this handle knows of its attributes holds.
+  bool unnamed = false;
+  bool bornUnnamed = false;
+  bool regular = false;  // a host file, whose short read means its end
   int drive = 0;
   std::optional<timespec> pendingTime;  // a time set through the handle, kept at close
+  bool writtenSinceTime = false;
   std::optional<FileId> id;  // known once it is needed
   // Bytes the program wrote that the host has yet to get, at the descriptor's offset; any
   // other use of the file, through any handle or service, hands them to the host first.
   std::vector<char> pending;
   std::int64_t pendingAt = 0;  // the descriptor's offset, where `pending` goes
   int lostWrite = kOk;  // why the host refused pending bytes: told at commit or close
-  std::int64_t collectable = 0;  // bytes that may be collected before space is measured again
 };
+
+// Per drive, the bytes that may be collected before the host's free space is measured again.
+std::array<std::int64_t, 26>& Collectable() {
+  static std::array<std::int64_t, 26> collectable{};
+  return collectable;
+}
 
 std::vector<std::unique_ptr<OpenFile>>& Files() {
   static std::vector<std::unique_ptr<OpenFile>> files;
@@ -137,7 +149,8 @@ void WritePending(OpenFile& file) {
 // so only one handle of a file has any).
 void WritePendingOfOthers(OpenFile& file) {
   for (auto& other : Files())
-    if (other && other.get() != &file && !other->pending.empty() && SameHostFile(*other, file))
+    if (other && other.get() != &file && !other->pending.empty() && !other->unnamed && !file.unnamed &&
+        SameHostFile(*other, file))
       WritePending(*other);
 }
 
@@ -155,10 +168,11 @@ std::int64_t HostFreeBytes(int fd) {
 // Only where the host has room to spare for all that may be pending, so that the host
 // would have stored the whole write as well.
 bool HasRoomToCollect(OpenFile& file, std::int64_t count) {
-  if (file.collectable < count)
-    file.collectable = std::clamp<std::int64_t>(HostFreeBytes(file.fd) - kSpareRoom, 0, kMeasuredRoomUse);
-  if (file.collectable < count) return false;
-  file.collectable -= count;
+  std::int64_t& collectable = Collectable()[static_cast<std::size_t>(file.drive)];
+  if (collectable < count)
+    collectable = std::clamp<std::int64_t>(HostFreeBytes(file.fd) - kSpareRoom, 0, kMeasuredRoomUse);
+  if (collectable < count) return false;
+  collectable -= count;
   return true;
 }
 
@@ -212,7 +226,7 @@ int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  file.written = file.written || done > 0;
+  if (done > 0) file.written = file.writtenSinceTime = true;
   return kOk;
 }
 
@@ -227,7 +241,7 @@ int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t&
   if (count == 0) {  // as in DOS: a write of nothing sets the file's end here
     if (::ftruncate(file.fd, position) != 0) return ErrorFromErrno(errno);
     NoteGrowth(file.drive, position - size);
-    file.written = true;
+    file.written = file.writtenSinceTime = true;
     return kOk;
   }
   // What does not fit is not written: the caller sees fewer bytes, as on a full disk.
@@ -260,6 +274,7 @@ int Open(std::string_view path, OpenMode mode, Handle& handle) {
   file->canWrite = writing;
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
+  file->regular = info.regular;
   if (!info.dangling) {
     file->fd = OpenBeneath(where, where.belowRoot, OpenFlags(mode) | O_CLOEXEC);
     if (file->fd < 0 && errno == EXDEV && !writing) {
@@ -310,7 +325,7 @@ int CreateFile(std::string_view path, std::uint8_t attr, bool onlyNew, Handle& h
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
   file->canRead = file->canWrite = true;
-  file->making = true;
+  file->making = file->regular = true;
   file->drive = where.drive;
   file->capacity = where.driveConfig->capacity.has_value();
   return Store(std::move(file), handle);
@@ -327,6 +342,44 @@ int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle) {
   return CreateFile(path, attr, true, handle);
 }
 
+int CreateUnnamed(std::string_view directory, Handle& handle) {
+  Location where;
+  if (int error = Locate(directory, Last::MustBeName, where)) return error;
+  if (!where.exists) return kPathNotFound;
+  if (int error = WritableDrive(where)) return error;
+  // A drive of a configured capacity counts what its named files take.
+  if (where.driveConfig->capacity) return kInvalidFunction;
+  int fd = OpenBeneath(where, where.belowRoot, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR ? kInvalidFunction : BeneathError(errno, kPathNotFound);
+  auto file = std::make_unique<OpenFile>();
+  file->fd = fd;
+  file->canRead = file->canWrite = true;
+  file->making = file->regular = file->unnamed = file->bornUnnamed = true;
+  file->drive = where.drive;
+  return Store(std::move(file), handle);
+}
+
+int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
+  OpenFile* file = FileOf(handle);
+  if (!file) return kInvalidHandle;
+  if (!file->unnamed) return kAccessDenied;
+  Location where;
+  if (int error = Locate(path, Last::MayBeNew, where)) return error;  // hands the host every pending byte
+  if (int error = TakeLostWrite(*file)) return error;
+  if (where.isRoot() || where.exists) return kFileExists;
+  if (where.drive != file->drive) return kNotSameDevice;
+  Descriptor folder;
+  if (int error = OpenParentBeneath(where, folder)) return error;
+  if (int error = SetNewFileAttributes(file->fd, where.hostName(), attr)) return error;
+  if (HasProgramExtension(where.givenLast)) MakeExecutable(file->fd);
+  // The file takes its name whole: linking never replaces what another program put there.
+  if (::linkat(AT_FDCWD, ProcPath(file->fd).c_str(), folder.get(), where.hostName().c_str(), AT_SYMLINK_FOLLOW) != 0)
+    return errno == EEXIST ? kFileExists : ErrorFromErrno(errno, kPathNotFound);
+  file->unnamed = false;
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
+  return kOk;
+}
+
 int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) {
   done = 0;
   OpenFile* file = FileOf(handle);
@@ -341,6 +394,7 @@ int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) 
     if (n < 0) return ErrorFromErrno(errno);
     if (n == 0) break;
     done = static_cast<std::uint16_t>(done + n);
+    if (file->regular && done < count) break;  // the end: asking again would only say so
   }
   return kOk;
 }
@@ -412,6 +466,7 @@ int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time) {
   timespec times[2] = {{0, UTIME_OMIT}, {HostTimeOf(date, time), 0}};
   if (::futimens(file->fd, times) != 0) return ErrorFromErrno(errno);
   file->pendingTime = times[1];
+  file->writtenSinceTime = false;
   return kOk;
 }
 
@@ -422,12 +477,13 @@ int Close(Handle handle) {
   if (file->fd >= 0) {
     WritePendingOf(*file);
     result = TakeLostWrite(*file);
-    // DOS stamps the time set through a handle at close, after any later writes.
-    if (file->pendingTime) {
+    // DOS stamps the time set through a handle at close, after any later writes; a file made
+    // by this handle without a name has had no writes but its own.
+    if (file->pendingTime && (file->writtenSinceTime || !file->bornUnnamed)) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);
     }
-    if (file->written) MarkArchived(file->fd);
+    if (file->written && !file->bornUnnamed) MarkArchived(file->fd);  // NameFile gave its attributes
     if (::close(file->fd) != 0 && result == kOk) result = ErrorFromErrno(errno);
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();
@@ -478,6 +534,7 @@ void WriteAllPending() {
 
 void CloseAllFiles() {
   WriteAllPending();
+  Collectable().fill(0);
   for (auto& file : Files())
     if (file && file->fd >= 0) ::close(file->fd);
   Files().clear();

@@ -118,6 +118,8 @@ class Descriptor {
 int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode = 0);
 // The folder holding the location's last component.
 int OpenParentBeneath(const Location& where, Descriptor& dir);
+// Closes the drives' root descriptors kept open for the calls above.
+void ForgetRootDescriptors();
 
 // --- files.cpp ---
 // Gives a file named as a program the execute permission wherever it may be read.
@@ -150,6 +152,9 @@ bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName,
                      Stored stored = Stored::Read);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
+// The attributes of a file just made without any, given through its descriptor: only what
+// differs from what a file without stored attributes shows is stored.
+int SetNewFileAttributes(int fd, std::string_view hostName, std::uint8_t attr);
 // Gives a file written through `fd` the archive bit where its stored attributes lack it.
 void MarkArchived(int fd);
 

@@ -50,6 +50,23 @@ class ContainmentTest : public DosTest, public ::testing::WithParamInterface<boo
   std::vector<std::string> before_;
 };
 
+int MakeUnnamedIn(const std::string& directory) {
+  Handle h = 0;
+  int error = CreateUnnamed(directory, h);
+  if (!error) {
+    EXPECT_EQ(Close(h), kOk);
+  }
+  return error;
+}
+
+int NameUnnamed(const std::string& path) {
+  Handle h = 0;
+  if (int error = CreateUnnamed("C:\\", h)) return error;
+  int error = NameFile(h, path, kArchive);
+  EXPECT_EQ(Close(h), kOk);
+  return error;
+}
+
 int OpenForWriting(const std::string& path) {
   Handle h = 0;
   int error = Open(path, OpenMode::ReadWrite, h);
@@ -68,6 +85,8 @@ TEST_P(ContainmentTest, NoChangeFollowsALinkOutOfTheDrive) {
   std::vector<Change> changes;
   for (std::string dir : {"C:\\OUT\\", "C:\\REL\\"}) {
     changes.push_back({"create " + dir, [=] { return WriteFile(dir + "NEW.TXT", "x"); }});
+    changes.push_back({"unnamed in " + dir, [=] { return MakeUnnamedIn(dir); }});
+    changes.push_back({"name into " + dir, [=] { return NameUnnamed(dir + "NEW.TXT"); }});
     changes.push_back({"text file " + dir, [=] { return WriteTextFile(dir + "F.TXT", {"x"}); }});
     changes.push_back({"write " + dir, [=] { return OpenForWriting(dir + "F.TXT"); }});
     changes.push_back({"erase " + dir, [=] { return Erase(dir + "F.TXT"); }});

@@ -226,6 +226,37 @@ TEST_F(DosTest, CreateNewMakesAFileUnderAFreeName) {
   EXPECT_EQ(CreateNew("C:\\X.LAB", kVolumeLabel, h), kAccessDenied);
 }
 
+TEST_F(DosTest, AnUnnamedFileTakesAFreeNameWholeOrLeavesNothing) {
+  Touch(Host("C", "DIR/ALT.TXT"), "old");
+  Handle h = 0;
+  ASSERT_EQ(CreateUnnamed("C:\\DIR\\", h), kOk);
+  std::uint16_t done = 0;
+  ASSERT_EQ(Write(h, "abc", 3, done), kOk);
+  ASSERT_EQ(SetFileTime(h, 0x4AB1, 0x5000), kOk);
+  EXPECT_EQ(NameFile(h, "C:\\DIR\\ALT.TXT", kArchive), kFileExists);
+  EXPECT_EQ(NameFile(h, "C:\\DIR", kArchive), kFileExists);
+  EXPECT_EQ(ReadHost(Host("C", "DIR/ALT.TXT")), "old");
+  ASSERT_EQ(NameFile(h, "C:\\DIR\\NEU.TXT", kReadOnly | kHidden | kArchive), kOk);
+  EXPECT_EQ(NameFile(h, "C:\\DIR\\NOCH.TXT", kArchive), kAccessDenied) << "named once";
+  EXPECT_EQ(Close(h), kOk);
+  EXPECT_EQ(ReadAll("C:\\DIR\\NEU.TXT"), "abc");
+  EXPECT_EQ(GetAttributes("C:\\DIR\\NEU.TXT"), kReadOnly | kHidden | kArchive);
+  FindData data;
+  ASSERT_EQ(FindFirst("C:\\DIR\\NEU.TXT", 0x37, data), kOk);
+  EXPECT_EQ(data.date, 0x4AB1);
+  EXPECT_EQ(data.time, 0x5000);
+
+  ASSERT_EQ(CreateUnnamed("C:\\DIR", h), kOk);
+  ASSERT_EQ(Write(h, "lost", 4, done), kOk);
+  EXPECT_EQ(Close(h), kOk);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Host("C", "DIR")), fs::directory_iterator()), 2)
+      << "a file closed without a name is gone";
+
+  EXPECT_EQ(CreateUnnamed("C:\\NICHT", h), kPathNotFound);
+  EXPECT_EQ(CreateUnnamed("D:\\", h), kWriteProtect);
+  EXPECT_EQ(CreateUnnamed("E:\\", h), kInvalidFunction) << "a drive of its own capacity";
+}
+
 // The holder is another process, as another copy would be: its hold lasts as long as it.
 TEST_F(DosTest, AHeldFileIsAnotherProgramsUntilItsHolderEnds) {
   Touch(Host("C", "TEMP.$$$"), "x");

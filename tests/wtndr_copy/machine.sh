@@ -1,5 +1,5 @@
 # The machine of the copy, move, search and object cases: C: (with the Windows directory),
-# D:, E: with `capacity` bytes (default 4096) and the write-protected F:. The case's NAME.sh,
+# D:, E: with `capacity` bytes (default 4096; empty: the host's own) and the write-protected F:. The case's NAME.sh,
 # sourced after this file, may set `left`, `right` (the panels' paths) and `capacity`, and
 # defines `setup`, which makes the case's entries through the helpers below (host folders
 # $C $D $E $F); copy_machine then gives every entry the time 17.05.2020 10:20:30. It may
@@ -30,7 +30,7 @@ root=drives/D
 [drive E]
 type=fixed
 root=drives/E
-capacity=$capacity
+${capacity:+capacity=$capacity}
 [drive F]
 type=fixed
 root=drives/F
