@@ -73,7 +73,7 @@ void SetInputSource(InputSource* source);
 // Work a program does while it waits for input, such as answering the other programs of
 // the session: each poll runs before every wait and whenever one of the descriptors that
 // its `watched` answers becomes readable during it, but not again while one of them runs
-// (a close query may show a message box). Nothing else ends a wait early.
+// (a close query may show a message box). Otherwise the wait sleeps until input comes.
 void PollWhileWaiting(std::function<void()> poll, std::function<std::vector<int>()> watched);
 
 // Whether a person's input can reach `w`: it and its parents are shown and enabled. A
