@@ -1,7 +1,7 @@
 # The file manager in the SDL display (under the X server ./tandor provides) beside the
 # headless one: the time from the start to the first frame presented, the resident memory
-# at that frame (VmRSS and its peak VmHWM, while the program waits on the frame file), and
-# the copy of 10,000 small files (as copy_10k).
+# at that frame (VmRSS and its peak VmHWM, while the program waits on the frame file), the
+# copy of 10,000 small files (as copy_10k), and how often the idle program wakes up.
 
 sdl_setup() {
   host_display_named || return 1
@@ -66,3 +66,34 @@ bench_case sdl_copy_10k s headless
 sdl_copy_10k_setup() { sdl_setup && copy_tree_setup 100; }
 sdl_copy_10k_ours() { copy_tree_ours sdl; }
 sdl_copy_10k_peer() { copy_tree_ours headless; }
+
+# Context switches of all threads of the file manager waiting for a person in the SDL
+# display, over 5 s from a second after its first frame: each is a wake-up of the idle program.
+idle_wakeups() {
+  local pid tries before after
+  rm -f "$here/frame"
+  prepare_manager "$here/m" 'C:\' ''
+  env -u TANDOR_SCRIPT -u TANDOR_TRANSCRIPT TANDOR_MACHINE="$here/m" TANDOR_DISPLAY=sdl \
+    TANDOR_FIRST_FRAME="$here/frame" "$wtndr" ohne >/dev/null 2>&1 &
+  pid=$!
+  for ((tries = 0; tries < 3000; ++tries)); do
+    [ -s "$here/frame" ] && break
+    sleep 0.01
+  done
+  sleep 1
+  before=$(context_switches "$pid")
+  sleep 5
+  after=$(context_switches "$pid")
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  [ -s "$here/frame" ] && [ -n "$before" ] && [ -n "$after" ] ||
+    { echo "the file manager showed no frame or did not stay" >&2; return 1; }
+  echo $((after - before))
+}
+context_switches() { # pid: empty when it is gone
+  cat "/proc/$1/task"/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2; n++ } END { if (n) print s }'
+}
+
+bench_case sdl_idle_wakeups switches
+sdl_idle_wakeups_setup() { sdl_setup; }
+sdl_idle_wakeups_ours() { idle_wakeups; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +71,10 @@ class Display {
   virtual void Flush() = 0;
   // Takes one host input without waiting; false when there is none.
   virtual bool Poll(HostInput& input) = 0;
-  // Waits up to timeoutMs for host input (a negative value waits without limit).
-  virtual bool Wait(HostInput& input, int timeoutMs) = 0;
+  // Waits for host input, watching `watched` beside it: false when one of them became
+  // readable first, or the host display went away. A display without input answers false
+  // at once.
+  virtual bool Wait(HostInput& input, std::span<const int> watched) = 0;
   virtual void ShowCursor(const CursorPicture& picture) = 0;
   // Headless displays have no input of their own.
   virtual bool HasInput() const = 0;

@@ -11,7 +11,7 @@ class Headless final : public Display {
   void MaybePresent() override { Present(); }
   void Flush() override { Present(); }
   bool Poll(HostInput&) override { return false; }
-  bool Wait(HostInput&, int) override { return false; }
+  bool Wait(HostInput&, std::span<const int>) override { return false; }
   void ShowCursor(const CursorPicture&) override {}
   bool HasInput() const override { return false; }
   bool ReadShown(Framebuffer& out) override {

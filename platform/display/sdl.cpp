@@ -2,8 +2,10 @@
 // mouse in, at most one frame per display refresh out. Frames go through the window's own
 // surface, scaled here: no renderer, so the host's 3D libraries are never loaded.
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -25,6 +27,8 @@ namespace key = tandor::input::key;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 // Host events are fetched at most this often while the program does not wait.
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
+// How often a wait looks at the other descriptors where the host has no descriptor to watch.
+constexpr int kHostlessPollMs = 50;
 
 int VirtualKey(SDL_Keycode sym) {
   if (sym >= SDLK_a && sym <= SDLK_z) return key::kA + (sym - SDLK_a);
@@ -81,6 +85,7 @@ class Sdl final : public Display {
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     WatchHostConnection(window_);
+    connection_ = HostConnectionDescriptor(window_);
   }
   ~Sdl() override {
     if (Lost()) return;  // SDL would wait on the dead connection
@@ -113,20 +118,17 @@ class Sdl final : public Display {
     return false;
   }
 
-  bool Wait(HostInput& input, int timeoutMs) override {
+  bool Wait(HostInput& input, std::span<const int> watched) override {
     Flush();
     SDL_Event e;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-      int left = -1;
-      if (timeoutMs >= 0) {
-        auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (remaining.count() <= 0) return false;
-        left = static_cast<int>(remaining.count());
-      }
       if (Lost()) return false;
-      if (SDL_WaitEventTimeout(&e, left) && Translate(e, input)) return true;
-      Flush();  // an exposed window
+      if (SDL_PollEvent(&e)) {
+        if (Translate(e, input)) return true;
+        Flush();  // an exposed window
+      } else if (!AwaitHost(watched)) {
+        return false;
+      }
     }
   }
 
@@ -246,6 +248,20 @@ class Sdl final : public Display {
     if (wantedCursor_ != shownCursor_ && Clock::now() - lastCursor_ >= kFrameInterval) ShowWantedCursor();
   }
 
+  // Waits until SDL has events to take (true) or one of `watched` is readable (false). The
+  // X connection is watched beside them, once SDL has taken what the X library read
+  // already; a host without one is looked at every kHostlessPollMs.
+  bool AwaitHost(std::span<const int> watched) {
+    if (connection_ < 0) return SDL_WaitEventTimeout(nullptr, watched.empty() ? -1 : kHostlessPollMs) == 1;
+    SDL_PumpEvents();
+    if (Lost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    std::vector<pollfd> polled{{connection_, POLLIN, 0}};
+    for (int fd : watched) polled.push_back({fd, POLLIN, 0});
+    while (::poll(polled.data(), polled.size(), -1) < 0 && errno == EINTR) {
+    }
+    return std::none_of(polled.begin() + 1, polled.end(), [](const pollfd& p) { return p.revents != 0; });
+  }
+
   void Present() {
     if (Lost()) return;
     if (Draw()) SDL_UpdateWindowSurface(window_);
@@ -339,6 +355,7 @@ class Sdl final : public Display {
   Clock::time_point lastFrame_{};
   Clock::time_point lastPoll_{};
   Clock::time_point lastCursor_{};
+  int connection_ = -1;  // the X connection's descriptor
 };
 
 int FittingScale(int width, int height) {

@@ -47,4 +47,11 @@ void WatchHostConnection(SDL_Window* window) {
 
 bool HostConnectionLost() { return lost; }
 
+int HostConnectionDescriptor(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  return ConnectionNumber(info.info.x11.display);
+}
+
 }  // namespace tandor::display

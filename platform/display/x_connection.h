@@ -11,5 +11,7 @@ namespace tandor::display {
 // Watches the connection of `window` when it is one to an X server.
 void WatchHostConnection(SDL_Window* window);
 bool HostConnectionLost();
+// The descriptor of the X connection of `window`; -1 when it has none.
+int HostConnectionDescriptor(SDL_Window* window);
 
 }  // namespace tandor::display

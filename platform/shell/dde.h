@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/shell/session_folder.h"
 
@@ -39,6 +40,8 @@ class Server {
   bool Serving() const { return listener_.Listening(); }
   // Answers what has arrived; the message loop calls it, waiting at most `timeoutMs`.
   void Poll(int timeoutMs = 0);
+  // What Poll answers: one of them is readable when a partner's request waits.
+  std::vector<int> Descriptors() const { return listener_.Descriptors(); }
 
  private:
   Listener listener_;

@@ -46,6 +46,8 @@ class HelpViewerChannel {
   bool Open() const { return listener_.Listening(); }
   // The requests that arrived, in order; the viewer's message loop calls it.
   std::vector<HelpRequest> Poll(int timeoutMs = 0);
+  // What Poll answers: one of them is readable when a request waits.
+  std::vector<int> Descriptors() const { return listener_.Descriptors(); }
 
  private:
   Listener listener_;

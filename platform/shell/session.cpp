@@ -98,6 +98,10 @@ void PollSession(int timeoutMs) {
   }
 }
 
+std::vector<int> SessionDescriptors() {
+  return Me().listener ? Me().listener->Descriptors() : std::vector<int>{};
+}
+
 void EndWithoutAsking(unsigned code) { EndThisProgram(code); }
 
 bool EndSession(unsigned code) {

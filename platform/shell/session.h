@@ -28,6 +28,9 @@ void JoinSession(SessionMember member);
 // Answers the requests of other programs; the message loop calls it. When the session
 // ends, this calls onEnd.
 void PollSession(int timeoutMs = 0);
+// What PollSession answers: one of them is readable when another program's request waits
+// (none before JoinSession).
+std::vector<int> SessionDescriptors();
 
 // Ends this program as the session's end `code` does, without its close query: nobody can
 // answer it (the display went away).

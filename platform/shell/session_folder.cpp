@@ -78,14 +78,6 @@ void MakePrivateFolder(const fs::path& folder) {
     ::chmod(folder.c_str(), 0700);
 }
 
-bool WaitReadable(int fd, int timeoutMs) {
-  pollfd p{fd, POLLIN, 0};
-  int r;
-  do r = ::poll(&p, 1, timeoutMs);
-  while (r < 0 && errno == EINTR);
-  return r > 0;
-}
-
 std::optional<std::string> Receive(int fd) {
   std::string buffer(kMaxMessage, '\0');
   ssize_t n;
@@ -172,6 +164,13 @@ Listener::~Listener() {
   ::unlink(path_.c_str());
 }
 
+std::vector<int> Listener::Descriptors() const {
+  if (listenFd_ < 0) return {};
+  std::vector<int> fds{listenFd_};
+  fds.insert(fds.end(), clients_.begin(), clients_.end());
+  return fds;
+}
+
 void Listener::AcceptPending() {
   for (;;) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -205,6 +204,15 @@ void Listener::Poll(const Handler& handler, int timeoutMs) {
   }
   clients_ = std::move(open);
   if (watched[0].revents) AcceptPending();
+}
+
+bool WaitReadable(std::span<const int> fds, int timeoutMs) {
+  std::vector<pollfd> watched;
+  for (int fd : fds) watched.push_back({fd, POLLIN, 0});
+  int r;
+  do r = ::poll(watched.data(), watched.size(), timeoutMs);
+  while (r < 0 && errno == EINTR);
+  return r > 0;
 }
 
 bool StillListening(const fs::path& socket) {
@@ -241,7 +249,7 @@ Connection::~Connection() {
 
 std::optional<std::string> Connection::Ask(std::string_view request, int timeoutMs) {
   if (fd_ < 0 || !SendAll(fd_, request)) return std::nullopt;
-  if (!WaitReadable(fd_, timeoutMs)) return std::nullopt;
+  if (!WaitReadable({&fd_, 1}, timeoutMs)) return std::nullopt;
   return Receive(fd_);
 }
 

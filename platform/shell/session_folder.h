@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ class Listener {
   // Answers every request that has arrived, waiting at most `timeoutMs` for the first.
   // A request is answered by `handler`'s result.
   void Poll(const Handler& handler, int timeoutMs = 0);
+  // What Poll looks at: one of them is readable when a request or a new partner waits.
+  std::vector<int> Descriptors() const;
 
  private:
   void AcceptPending();
@@ -51,6 +54,10 @@ class Listener {
   int listenFd_ = -1;
   std::vector<int> clients_;
 };
+
+// True when one of `fds` can be read (or its other end went) within `timeoutMs`; a
+// negative value waits without limit.
+bool WaitReadable(std::span<const int> fds, int timeoutMs = -1);
 
 // True when a live process listens at `socket`; otherwise the socket is removed. One that
 // its owner is just binding is not taken for dead: binding happens under the folder lock,

@@ -48,7 +48,7 @@ void JoinTheSession() {
                         BringWindowToTop(main);
                         SetActiveWindow(main);
                       }});
-  PollWhileWaiting([] { shell::PollSession(0); });
+  PollWhileWaiting([] { shell::PollSession(0); }, shell::SessionDescriptors);
 }
 
 int RunBody(const std::function<int()>& body) {

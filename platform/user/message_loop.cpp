@@ -33,6 +33,11 @@ struct RecordedPress {
   bool onMain = false;
 };
 
+struct WaitPoll {
+  std::function<void()> poll;
+  std::function<std::vector<int>()> watched;
+};
+
 struct Loop {
   std::deque<Message> queue;
   unsigned keyState = 0;         // as the host has it now
@@ -46,7 +51,7 @@ struct Loop {
   std::uint32_t pressTime = 0;
   gdi::Point pressPoint;
   bool pressUsed = true;
-  std::vector<std::function<void()>> polls;
+  std::vector<WaitPoll> polls;
   bool polling = false;
   bool tracking = false;  // a loop of TrackInput runs: presses on frames are its input too
   // The mouse-button swap as last read, and the logical button of each host button held.
@@ -139,7 +144,20 @@ void RunPolls() {
   struct Done {
     ~Done() { TheLoop().polling = false; }  // a poll may end the program by unwinding
   } done;
-  for (std::size_t i = 0; i < loop.polls.size(); ++i) loop.polls[i]();
+  for (std::size_t i = 0; i < loop.polls.size(); ++i) loop.polls[i].poll();
+}
+
+// What ends a wait for input besides the input itself; nothing while a poll runs, as no
+// poll would answer it then.
+std::vector<int> WatchedByPolls() {
+  Loop& loop = TheLoop();
+  std::vector<int> fds;
+  if (loop.polling) return fds;
+  for (const WaitPoll& p : loop.polls) {
+    std::vector<int> more = p.watched();
+    fds.insert(fds.end(), more.begin(), more.end());
+  }
+  return fds;
 }
 
 // Nobody can answer a close query or see a message any more: the program ends as it does
@@ -166,8 +184,7 @@ void WaitForInput() {
   }
   if (!d.HasInput()) EndOfInput();
   display::HostInput input;
-  int timeout = loop.polls.empty() ? -1 : kWaitPollMs;
-  while (!d.Wait(input, timeout)) {
+  while (!d.Wait(input, WatchedByPolls())) {
     if (d.Lost()) EndWithoutDisplay();
     RunPolls();
     if (!loop.queue.empty() || internal::NextToPaint()) return;
@@ -581,7 +598,9 @@ void SetInputSource(InputSource* source) {
   TheObserver().WhileAwaiting(source ? RunPolls : std::function<void()>());
 }
 
-void PollWhileWaiting(std::function<void()> poll) { TheLoop().polls.push_back(std::move(poll)); }
+void PollWhileWaiting(std::function<void()> poll, std::function<std::vector<int>()> watched) {
+  TheLoop().polls.push_back({std::move(poll), std::move(watched)});
+}
 
 void DeliverHostInput(const display::HostInput& input) { Deliver(input); }
 

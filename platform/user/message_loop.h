@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/display.h"
 #include "platform/user/messages.h"
@@ -70,10 +71,10 @@ class InputSource {
 void SetInputSource(InputSource* source);
 
 // Work a program does while it waits for input, such as answering the other programs of
-// the session: each poll runs before every wait and at least every kWaitPollMs during it,
-// but not again while one of them runs (a close query may show a message box).
-constexpr int kWaitPollMs = 50;
-void PollWhileWaiting(std::function<void()> poll);
+// the session: each poll runs before every wait and whenever one of the descriptors that
+// its `watched` answers becomes readable during it, but not again while one of them runs
+// (a close query may show a message box). Otherwise the wait sleeps until input comes.
+void PollWhileWaiting(std::function<void()> poll, std::function<std::vector<int>()> watched);
 
 // Whether a person's input can reach `w`: it and its parents are shown and enabled. A
 // window disabled behind a modal dialog or message box takes nothing, neither from the

@@ -87,10 +87,12 @@ int View(int argc, char** argv) {
   HelpApplication app(std::move(*file), arguments.file);
   if (!app.Start()) return 1;
   if (arguments.request.command != shell::kHelpContents) app.Viewer()->Request(arguments.request);
-  user::PollWhileWaiting([&] {
-    for (const auto& request : channel.Poll(0))
-      if (app.Viewer()) app.Viewer()->Request(request);
-  });
+  user::PollWhileWaiting(
+      [&] {
+        for (const auto& request : channel.Poll(0))
+          if (app.Viewer()) app.Viewer()->Request(request);
+      },
+      [&] { return channel.Descriptors(); });
   return app.Run();
 }
 

@@ -3,6 +3,7 @@
 // it answers DDE conversations on the PROGMAN topic and keeps its groups; without a screen
 // to show its window on, it does only that.
 #include <memory>
+#include <vector>
 
 #include "platform/automation/run.h"
 #include "platform/display/display.h"
@@ -117,11 +118,14 @@ int Run() {
   if (!display::Current().HasInput() && !automation::RunScript()) {
     // Where nobody can see a window (a headless session) it still serves its partners.
     for (;;) {
-      server.Poll(user::kWaitPollMs);
+      std::vector<int> watched = server.Descriptors(), session = shell::SessionDescriptors();
+      watched.insert(watched.end(), session.begin(), session.end());
+      shell::WaitReadable(watched);
+      server.Poll(0);
       shell::PollSession(0);
     }
   }
-  user::PollWhileWaiting([&] { server.Poll(0); });
+  user::PollWhileWaiting([&] { server.Poll(0); }, [&] { return server.Descriptors(); });
   user::RegisterDialogTemplate(ProgramManagerBox());
   return app.Run();
 }

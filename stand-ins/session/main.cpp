@@ -3,16 +3,20 @@
 // "progman.exe"), or the command line given, which may also name a host program by its
 // path. When the session restarts it starts the shell again; when the session ends, or
 // the shell ends by itself, it ends.
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/profile/profile.h"
 #include "platform/shell/host_programs.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/session.h"
+#include "platform/shell/session_folder.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -40,6 +44,22 @@ int Prepare(const std::string& commandLine, shell::Launch& launch) {
   return shell::PrepareLaunch(commandLine, 1, launch);
 }
 
+// Answers the session's requests until the shell `pid` ends; its wait status.
+int AwaitShell(pid_t pid) {
+  int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));  // readable once it ended
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (ended >= 0) {
+      std::vector<int> watched = shell::SessionDescriptors();
+      watched.push_back(ended);
+      shell::WaitReadable(watched);
+    }
+    shell::PollSession(ended >= 0 ? 0 : 50);  // a kernel without process descriptors: now and then
+  }
+  if (ended >= 0) ::close(ended);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,8 +80,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     ended = restart = false;
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) shell::PollSession(50);
+    int status = AwaitShell(pid);
     // The shell may have been told of the session's end just before this program.
     for (int waited = 0; !ended && waited < kLateEndMs; waited += 50) shell::PollSession(50);
     if (!restart) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
