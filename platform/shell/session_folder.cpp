@@ -166,14 +166,15 @@ Listener::~Listener() {
 
 std::vector<int> Listener::Descriptors() const {
   if (listenFd_ < 0) return {};
-  std::vector<int> fds{listenFd_};
-  fds.insert(fds.end(), clients_.begin(), clients_.end());
+  std::vector<int> fds = clients_;
+  if (!acceptDeferred_) fds.push_back(listenFd_);
   return fds;
 }
 
 void Listener::AcceptPending() {
   for (;;) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    acceptDeferred_ = fd < 0 && (errno == EMFILE || errno == ENFILE);
     if (fd < 0) return;
     if (PeerIsUser(fd, ::geteuid())) {
       clients_.push_back(fd);

@@ -53,6 +53,9 @@ class Listener {
   std::filesystem::path path_;
   int listenFd_ = -1;
   std::vector<int> clients_;
+  // Out of descriptors: a new partner waits for a later poll, which a wait on the listener
+  // would not let the program reach without spinning.
+  bool acceptDeferred_ = false;
 };
 
 // True when one of `fds` can be read (or its other end went) within `timeoutMs`; a
