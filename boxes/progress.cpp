@@ -67,6 +67,7 @@ void OpenProgress(std::string_view caption) {
   state->window = user::CreateDialog(kResourceName, user::GetMainWindow(), ProgressProc);
   if (!state->window) return;
   state->abortRequested = false;
+  state->shownPercent = 0;
   user::ShowWindow(state->window, user::kShowNormal);
   user::SetWindowText(state->window, caption);
   user::UpdateWindow(state->window);
@@ -80,10 +81,12 @@ void ProgressStep(std::int32_t percent) {
   if (state->stepCounter > 15) state->stepCounter = 1;
   if (const char* dial = DialCursor(state->stepCounter)) user::SetCursor(dial);
   ++state->stepCounter;
-  if (percent != 0)
+  if (percent != 0 && percent != state->shownPercent && state->window) {
+    state->shownPercent = percent;
     SetLine(progress_control::kPercentage, std::to_string(percent) + "% bereits erledigt");
-  else if (state->window)
+  } else if (state->window) {
     user::UpdateWindow(state->window);
+  }
   LetOneMessageThrough();
 }
 

@@ -28,6 +28,9 @@ struct ProgressState {
   bool abortRequested = false;
   // Drives the dial; lives for the whole run, opening a window does not reset it.
   std::int16_t stepCounter = 0;
+  // The percentage the window's line shows; 0 while it shows none (a window just opened).
+  // A step with the same percentage builds no text.
+  std::int32_t shownPercent = 0;
 };
 
 // Once at start-up: registers the window's resource in the variant's form, chooses its

@@ -34,6 +34,9 @@ struct CursorPicture {
   int hotX = 0;
   int hotY = 0;
   std::vector<std::uint32_t> argb;
+  // Nonzero: whoever shows a picture under this key shows this very picture under it, ever,
+  // so that a display may know it again by the key alone.
+  std::uint64_t key = 0;
 };
 
 enum class InputKind { KeyDown, KeyUp, Text, ButtonDown, ButtonUp, Motion, Close };

@@ -174,7 +174,7 @@ class Sdl final : public Display {
   static constexpr Uint32 kFramebufferFormat = SDL_PIXELFORMAT_RGB888;
 
   struct MadeCursor {
-    CursorPicture picture;
+    CursorPicture picture;  // its key the last one it was shown under
     SDL_Cursor* cursor;
   };
 
@@ -182,9 +182,16 @@ class Sdl final : public Display {
     return a.width == b.width && a.height == b.height && a.hotX == b.hotX && a.hotY == b.hotY && a.argb == b.argb;
   }
 
+  // A picture with a key known is found by it; any other by its pixels.
   SDL_Cursor* CursorFor(const CursorPicture& p) {
-    for (const MadeCursor& made : cursors_)
-      if (SamePicture(made.picture, p)) return made.cursor;
+    if (p.key != 0)
+      for (const MadeCursor& made : cursors_)
+        if (made.picture.key == p.key) return made.cursor;
+    for (MadeCursor& made : cursors_)
+      if (SamePicture(made.picture, p)) {
+        if (p.key != 0) made.picture.key = p.key;
+        return made.cursor;
+      }
     SDL_Cursor* cursor = MakeCursor(p);
     if (cursor) cursors_.push_back({p, cursor});
     return cursor;

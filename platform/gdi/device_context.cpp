@@ -10,6 +10,16 @@ namespace {
 
 Rect ScreenBounds(const display::Display& d) { return {0, 0, d.Screen().width, d.Screen().height}; }
 
+// `count` pixels from `row` on, eight a store: the compiler at -O2 makes a plain fill loop
+// store one pixel at a time, and the backgrounds are most of what painting draws.
+typedef display::Pixel EightPixels __attribute__((vector_size(32)));
+void FillPixels(display::Pixel* row, int count, display::Pixel pixel) {
+  const EightPixels eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+  int i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(row + i, &eight, sizeof eight);
+  for (; i < count; ++i) row[i] = pixel;
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(display::Display& display, Point origin, std::vector<Rect> clip)
@@ -53,7 +63,7 @@ void DeviceContext::ForEachClipped(Rect screenRect, Fn&& fn) {
 void DeviceContext::FillScreenRect(const Rect& screenRect, std::uint32_t pixel) {
   auto& screen = display_->Screen();
   ForEachClipped(screenRect, [&](const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y) std::fill(screen.Row(y) + r.left, screen.Row(y) + r.right, pixel);
+    for (int y = r.top; y < r.bottom; ++y) FillPixels(screen.Row(y) + r.left, r.Width(), pixel);
   });
 }
 
@@ -66,7 +76,7 @@ void DeviceContext::DrawGlyph(const Glyph& g, int penX, int cellTop, std::uint32
       const std::uint8_t* bits = g.bits.data() + static_cast<std::size_t>(y - box.top) * g.width;
       display::Pixel* row = screen.Row(y);
       for (int x = r.left; x < r.right; ++x)
-        if (bits[x - box.left]) row[x] = pixel;
+        row[x] = bits[x - box.left] ? pixel : row[x];  // written either way: a branch on ink and paper mispredicts
     }
   });
 }

@@ -25,6 +25,8 @@ struct IconEntry {
   Image image;
 };
 
+std::uint64_t cursorRegistrations = 0;
+
 }  // namespace
 
 ResourceName::ResourceName(const char* name) : ResourceName(std::string_view(name)) {}
@@ -41,6 +43,7 @@ void RegisterIcon(const ResourceName& name, Image image) {
 }
 void RegisterCursor(const ResourceName& name, Cursor cursor) {
   Table<Cursor>()[name.Key()] = std::move(cursor);
+  ++cursorRegistrations;
 }
 
 const Image* FindBitmap(const ResourceName& name) { return Find<Image>(name); }
@@ -49,5 +52,6 @@ const Image* FindIcon(const ResourceName& name) {
   return entry ? &entry->image : nullptr;
 }
 const Cursor* FindCursor(const ResourceName& name) { return Find<Cursor>(name); }
+std::uint64_t CursorRegistrations() { return cursorRegistrations; }
 
 }  // namespace tandor::gdi

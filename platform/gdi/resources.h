@@ -2,6 +2,7 @@
 // programs load them. Programs register theirs once at start-up (see resources/).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ void RegisterCursor(const ResourceName& name, Cursor cursor);
 const Image* FindBitmap(const ResourceName& name);
 const Image* FindIcon(const ResourceName& name);
 const Cursor* FindCursor(const ResourceName& name);
+// Grows with every RegisterCursor (a name registered again counts again): what was made of
+// the cursors found before stays right while it is unchanged.
+std::uint64_t CursorRegistrations();
 
 // The cursors every program may use: "zeiger" and "pfeil" (arrows), "sand" (hourglass),
 // "vellochen" (start-up), "stopp", and the progress dials "p0", "p1", "p12", "p25", "p37",

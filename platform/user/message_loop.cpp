@@ -576,17 +576,51 @@ bool KeyDown(int virtualKey) {
 
 void MessageBeep(int value) { TheObserver().Beep(value); }
 
-bool SetCursor(std::string_view name) {
-  const gdi::Cursor* cursor = gdi::FindCursor(name);
-  if (!cursor) return false;
-  Loop& loop = TheLoop();
-  if (text::AnsiUpper(loop.cursor) == text::AnsiUpper(name)) return true;
-  loop.cursor = name;
-  display::CursorPicture picture{cursor->image.Width(), cursor->image.Height(), cursor->hotX, cursor->hotY, {}};
+namespace {
+
+// The display's picture of each cursor shown so far, made the first time it is shown
+// (a long operation's dial steps through the same few), and the key of the one shown.
+struct CursorPictures {
+  std::uint64_t registrations = 0;  // gdi::CursorRegistrations() when the pictures were made
+  std::vector<std::pair<const gdi::Cursor*, display::CursorPicture>> made;
+  std::string shownKey;  // the resource key of TheLoop().cursor
+};
+
+CursorPictures& ThePictures() {
+  static CursorPictures pictures;
+  return pictures;
+}
+
+const display::CursorPicture& PictureOf(const gdi::Cursor& cursor) {
+  CursorPictures& pictures = ThePictures();
+  if (pictures.registrations != gdi::CursorRegistrations()) {  // a cursor may look otherwise now
+    pictures.made.clear();
+    pictures.registrations = gdi::CursorRegistrations();
+  }
+  for (const auto& [source, picture] : pictures.made)
+    if (source == &cursor) return picture;
+  static std::uint64_t lastKey = 0;  // each picture made gets a key of its own, for the display
+  display::CursorPicture& picture =
+      pictures.made.emplace_back(&cursor, display::CursorPicture{cursor.image.Width(), cursor.image.Height(),
+                                                                 cursor.hotX, cursor.hotY, {}, ++lastKey}).second;
+  picture.argb.reserve(static_cast<std::size_t>(picture.width) * picture.height);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
-      picture.argb.push_back(cursor->image.Opaque(x, y) ? 0xFF000000 | gdi::ToPixel(cursor->image.Get(x, y)) : 0);
-  display::Current().ShowCursor(picture);
+      picture.argb.push_back(cursor.image.Opaque(x, y) ? 0xFF000000 | gdi::ToPixel(cursor.image.Get(x, y)) : 0);
+  return picture;
+}
+
+}  // namespace
+
+bool SetCursor(std::string_view name) {
+  gdi::ResourceName key(name);
+  const gdi::Cursor* cursor = gdi::FindCursor(key);
+  if (!cursor) return false;
+  CursorPictures& pictures = ThePictures();
+  if (pictures.shownKey == key.Key()) return true;
+  pictures.shownKey = key.Key();
+  TheLoop().cursor = name;
+  display::Current().ShowCursor(PictureOf(*cursor));
   TheObserver().CursorShown(name);
   return true;
 }

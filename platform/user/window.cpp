@@ -12,15 +12,15 @@
 namespace tandor::user {
 namespace internal {
 
-State& TheState() {
-  static State state;
-  return state;
-}
-
 WindowRecord* Find(WindowHandle w) {
-  auto& windows = TheState().windows;
-  auto found = windows.find(w.value);
-  return found == windows.end() || found->second->destroying ? nullptr : found->second.get();
+  State& state = TheState();
+  WindowRecord*& slot = state.found[w.value % state.found.size()];
+  if (!slot || slot->handle != w) {
+    auto found = state.windows.find(w.value);
+    if (found == state.windows.end()) return nullptr;
+    slot = found->second.get();
+  }
+  return slot->destroying ? nullptr : slot;
 }
 
 }  // namespace internal
@@ -184,6 +184,7 @@ void DestroyWindow(WindowHandle w) {
     state.active = {};
     ActivateNext(w);
   }
+  if (WindowRecord*& slot = state.found[w.value % state.found.size()]; slot == r) slot = nullptr;
   state.windows.erase(w.value);
 }
 

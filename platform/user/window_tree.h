@@ -2,10 +2,11 @@
 // Not for programs; they use window.h and message_loop.h.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/user/window.h"
@@ -40,14 +41,21 @@ struct WindowRecord {
 };
 
 struct State {
-  std::map<std::uint32_t, std::unique_ptr<WindowRecord>> windows;
+  std::unordered_map<std::uint32_t, std::unique_ptr<WindowRecord>> windows;  // by handle
+  // The records Find found last, by handle modulo the size: the window system looks the
+  // same few windows up again and again. A record's slot is cleared before it goes.
+  std::array<WindowRecord*, 256> found{};
   std::vector<WindowHandle> zOrder;  // top-level windows, back to front
   std::uint32_t nextHandle = 1;
   WindowHandle focus, active, capture, main;
   gdi::Rect desktopDirty;
 };
 
-State& TheState();
+// Inline: every lookup of the window system starts here.
+inline State& TheState() {
+  static State state;
+  return state;
+}
 WindowRecord* Find(WindowHandle w);
 
 gdi::Rect ScreenRect(const WindowRecord& r);        // the whole window

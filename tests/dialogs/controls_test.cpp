@@ -169,5 +169,85 @@ TEST_F(ControlsTest, DroppedListLiesOverEverythingBelowOrWhereThereIsRoomAbove) 
   }
 }
 
+// A text static's new text repaints only where the pixels change, and the screen then is
+// what a repaint of the whole dialog shows: over lines of every kind (left, centred, a
+// mnemonic, broken into several lines, disabled), texts of every length, some changed
+// twice before a paint, checked after chains of one to four changes.
+TEST_F(ControlsTest, ChangedTextsRepaintOnlyTheirChangedPixelsAsAWholeRepaintWould) {
+  Show({Static(30, "", {5, 5, 200, 10}, kCentered | kNoPrefix), Static(31, "", {5, 17, 200, 10}),
+        Static(32, "&Ziel", {5, 29, 200, 10}, kCentered), Static(33, "", {5, 41, 90, 30}),
+        Static(34, "", {100, 41, 100, 30}, kCentered)});
+  auto& screen = display::Current().Screen();
+  auto repaintedWhole = [&] {
+    InvalidateRect(dialog, nullptr, true);
+    UpdateWindow(dialog);
+    return screen.pixels;
+  };
+  repaintedWhole();
+  // The path of a copy's next file changes one digit: only about that digit is painted.
+  SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0001.TXT");
+  UpdateWindow(dialog);
+  SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0002.TXT");
+  gdi::Rect digit = GetUpdateRect(Item(30));
+  EXPECT_FALSE(digit.Empty());
+  EXPECT_LT(digit.Width(), GetClientRect(Item(30)).Width() / 4);
+  UpdateWindow(dialog);
+  EXPECT_EQ(screen.pixels, repaintedWhole());
+
+  const std::string letters = "aefjlmWT0123456789.\\: &&&fjy\xC4\xD6\xDC\xE4\xF6\xFC\xDFgQ%";
+  std::uint32_t seed = 12345;
+  auto next = [&](std::uint32_t n) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % n;
+  };
+  auto someText = [&] {
+    std::string text;
+    for (std::uint32_t i = 0, n = next(40); i < n; ++i) text += letters[next(static_cast<std::uint32_t>(letters.size()))];
+    return text;
+  };
+  // Another text than the line has, mostly the old one with a character replaced, put in
+  // or taken out: a repaint of the whole shows nothing else then.
+  auto change = [&](int id) {
+    std::string text = GetDlgItemText(dialog, id);
+    char c = letters[next(static_cast<std::uint32_t>(letters.size()))];
+    std::size_t at = text.empty() ? 0 : next(static_cast<std::uint32_t>(text.size()));
+    switch (text.empty() ? 0 : next(5)) {
+      case 0: text = someText(); break;
+      case 1: text.insert(at, 1, c); break;
+      case 2: text.erase(at, 1); break;
+      default: text[at] = c;
+    }
+    if (text == GetDlgItemText(dialog, id)) text += next(2) ? " " : "x";
+    SetDlgItemText(dialog, id, text);
+  };
+  auto toggle = [&](int id) { EnableWindow(Item(id), !IsWindowEnabled(Item(id))); };
+  for (int round = 0; round < 400; ++round) {
+    for (std::uint32_t step = 0, steps = 1 + next(4); step < steps; ++step) {
+      int id = 30 + static_cast<int>(next(5));
+      bool toggled = next(15) == 0;
+      if (toggled && next(2)) toggle(id), toggled = false;  // before the change
+      change(id);
+      if (next(3) == 0) change(id);  // changed again before a paint
+      if (toggled) toggle(id);       // after it
+      UpdateWindow(dialog);
+    }
+    std::vector<display::Pixel> shown = screen.pixels;
+    ASSERT_EQ(shown, repaintedWhole()) << "round " << round;
+  }
+  // Disabled without a repaint, then a part painted again (a window above went away): the
+  // line shows both colours, and its next text repaints it whole.
+  EnableWindow(Item(30), true);
+  SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0003.TXT");
+  UpdateWindow(dialog);
+  EnableWindow(Item(30), false);
+  gdi::Rect part{0, 0, GetClientRect(Item(30)).Width() / 2, 5};
+  InvalidateRect(Item(30), &part, true);
+  UpdateWindow(dialog);
+  SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0004.TXT");
+  UpdateWindow(dialog);
+  std::vector<display::Pixel> shown = screen.pixels;
+  EXPECT_EQ(shown, repaintedWhole());
+}
+
 }  // namespace
 }  // namespace tandor::user::testing

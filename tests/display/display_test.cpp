@@ -123,6 +123,31 @@ TEST_F(Sdl, EachCursorIsMadeOnceAndTheLastOneIsShown) {
   EXPECT_EQ(SDL_GetCursor(), madeForCross);
 }
 
+// A picture under a key is known again by it; the same pixels under another key, or under
+// none, are still the one host cursor.
+TEST_F(Sdl, ACursorsKeyFindsItsHostCursor) {
+  CursorPicture dot{1, 1, 0, 0, {0xFF000000}, 7};
+  CursorPicture cross{3, 3, 1, 1, {0, 0xFF000000, 0, 0xFF000000, 0xFF000000, 0xFF000000, 0, 0xFF000000, 0}, 8};
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  SDL_Cursor* madeForDot = SDL_GetCursor();
+  sdl->ShowCursor(cross);
+  sdl->Flush();
+  EXPECT_NE(SDL_GetCursor(), madeForDot);
+  sdl->ShowCursor(dot);
+  sdl->Flush();
+  EXPECT_EQ(SDL_GetCursor(), madeForDot);
+  for (std::uint64_t key : {9, 0}) {
+    sdl->ShowCursor(cross);
+    sdl->Flush();
+    CursorPicture again = dot;
+    again.key = key;
+    sdl->ShowCursor(again);
+    sdl->Flush();
+    EXPECT_EQ(SDL_GetCursor(), madeForDot) << "key " << key;
+  }
+}
+
 TEST_F(Sdl, HostInputBecomesTheMachinesKeysAndMouse) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;

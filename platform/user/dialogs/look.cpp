@@ -255,6 +255,9 @@ const gdi::Image* BoxIcon(unsigned icon) {
 }
 
 std::vector<std::string> Wrap(const gdi::Font& font, std::string_view text, int width) {
+  // What fits as it is stays one line: no part of it is wider than the whole.
+  if (text.find_first_of("\r\n") == std::string_view::npos && font.TextWidth(text) <= width)
+    return {std::string(text)};
   std::vector<std::string> lines;
   std::string line;
   bool any = false;  // the line has a word
