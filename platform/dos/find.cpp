@@ -36,10 +36,16 @@ bool MaskAdmits(std::uint8_t mask, std::uint8_t attr) {
   return (attr & kSelectiveBits & ~mask) == 0;
 }
 
-void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size,
-          std::time_t mtime) {
+void FillKind(FindData& data, const std::string& dosName, std::uint8_t attr) {
   data.name = text::OemToAnsi(dosName);
   data.attr = attr;
+  data.size = 0;
+  data.date = data.time = 0;
+}
+
+void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size,
+          std::time_t mtime) {
+  FillKind(data, dosName, attr);
   data.size = Clamp32(size);
   PackHostTime(mtime, data.date, data.time);
 }
@@ -50,18 +56,19 @@ int FolderDescriptor(Search& search) {
   return search.dirFd.get();
 }
 
-// Kinds: a plain file needs no host call at all; hidden and system bits matter only to
-// a mask that does not admit them all.
-bool NeedsOnlyKind(const Search& search, const Candidate& c) {
-  return search.detail == FindDetail::Kinds && (search.mask & kSelectiveBits) == kSelectiveBits && c.type == DT_REG;
+// Kinds, with a mask admitting hidden, system and directories: the type the reading of
+// the names gave says enough of a plain file, and a directory needs its stored attributes
+// alone. False when the entry needs a full reading.
+bool ReadKind(const Search& search, const Candidate& c, std::uint8_t& attr) {
+  if (search.detail != FindDetail::Kinds || (search.mask & kSelectiveBits) != kSelectiveBits) return false;
+  if (c.type == DT_REG) {
+    attr = 0;
+    return true;
+  }
+  return c.type == DT_DIR && ReadDirectoryAttributes(search.dir / c.hostName, c.hostName, attr);
 }
 
 bool ReadCandidate(Search& search, const Candidate& c, EntryInfo& info) {
-  if (NeedsOnlyKind(search, c)) {
-    info = EntryInfo();
-    info.regular = true;
-    return true;
-  }
   return ReadEntryInfoAt(FolderDescriptor(search), search.dir / c.hostName, c.hostName, info);
 }
 
@@ -75,6 +82,10 @@ bool Advance(Search& search, FindData& data) {
     }
     if (c.kind == Candidate::Label) {
       Fill(data, c.dosName, kVolumeLabel, 0, search.dirTime);
+      return true;
+    }
+    if (std::uint8_t attr = 0; ReadKind(search, c, attr)) {
+      FillKind(data, c.dosName, attr);
       return true;
     }
     EntryInfo info;

@@ -148,6 +148,9 @@ bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
 // As above for the entry `hostName` of the open directory `dir`, stat relative to it.
 bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info,
                      Stored stored = Stored::Read);
+// The attribute byte of an entry that the reading of its directory typed as a directory,
+// from its stored attributes alone (no stat); false when they could not be asked for.
+bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
 // Gives a file written through `fd` the archive bit where its stored attributes lack it.
