@@ -122,12 +122,12 @@ std::string NameOf(const std::string& pattern11) {
 // A name without wildcards is looked up, not matched against every entry: asking whether
 // one file exists costs the same in a large directory as in a small one.
 void AddEntries(Search& search, const Listing& listing, const std::string& pattern11) {
-  auto add = [&](const std::string& dosName, const std::string& hostName) {
+  auto add = [&](const std::string& dosName, const HostEntry& host) {
     if (MatchesFcb(pattern11, FcbForm(dosName)))
-      search.candidates.push_back({Candidate::Entry, dosName, hostName, listing.TypeOf(hostName)});
+      search.candidates.push_back({Candidate::Entry, dosName, host.name, host.type});
   };
   if (pattern11.find('?') != std::string::npos) {
-    for (const auto& [dosName, hostName] : listing.hostByDos) add(dosName, hostName);
+    for (const auto& [dosName, host] : listing.hostByDos) add(dosName, host);
     return;
   }
   if (auto found = listing.hostByDos.find(NameOf(pattern11)); found != listing.hostByDos.end())

@@ -82,13 +82,7 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
   return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
-struct HostName {
-  std::string name;
-  unsigned char type = DT_UNKNOWN;
-  bool operator<(const HostName& other) const { return name < other.name; }
-};
-
-bool ReadNames(const fs::path& dir, std::vector<HostName>& names, int& error) {
+bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, int& error) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) {
     error = ErrorFromErrno(errno, kPathNotFound);
@@ -103,23 +97,27 @@ bool ReadNames(const fs::path& dir, std::vector<HostName>& names, int& error) {
 }
 
 // Valid 8.3 names keep their own; the first in host byte order wins when two differ only
-// in case. Every other name then takes the first of its aliases that is still free.
-Listing BuildListing(std::vector<HostName> entries) {
-  std::sort(entries.begin(), entries.end());
+// in case. Every other name then takes, in host byte order, the first of its aliases that
+// is still free.
+Listing BuildListing(std::vector<HostEntry> entries) {
   Listing listing;
-  std::vector<const std::string*> needAlias;
-  listing.typeByHost.reserve(entries.size());
-  for (const auto& [name, type] : entries) {
-    if (type != DT_UNKNOWN) listing.typeByHost.emplace(name, type);
-    auto dos = DirectDosName(name);
-    if (dos.empty() || !listing.hostByDos.emplace(dos, name).second) {
-      listing.collisions = listing.collisions || !dos.empty();
-      needAlias.push_back(&name);
+  std::vector<HostEntry> needAlias;
+  for (auto& entry : entries) {
+    auto dos = DirectDosName(entry.name);
+    if (dos.empty()) {
+      needAlias.push_back(std::move(entry));
+      continue;
     }
+    auto [holder, added] = listing.hostByDos.try_emplace(std::move(dos), std::move(entry));
+    if (added) continue;
+    listing.collisions = true;
+    if (entry.name < holder->second.name) std::swap(entry, holder->second);
+    needAlias.push_back(std::move(entry));
   }
-  for (const auto* name : needAlias) {
+  std::sort(needAlias.begin(), needAlias.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  for (auto& entry : needAlias) {
     for (int attempt = 0;; ++attempt) {
-      if (listing.hostByDos.emplace(AliasFor(*name, attempt), *name).second) break;
+      if (listing.hostByDos.try_emplace(AliasFor(entry.name, attempt), entry).second) break;
       listing.collisions = true;
     }
   }
@@ -168,7 +166,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
   }
   Cached* cached = Lookup(dir);
   if (!cached || !Trusted(*cached, stamp)) {
-    std::vector<HostName> names;
+    std::vector<HostEntry> names;
     if (!ReadNames(dir, names, failure)) {
       if (error) *error = failure;
       return nullptr;
@@ -191,15 +189,14 @@ const std::string* CachedHostName(const fs::path& dir, const std::string& dosNam
   const Cached* cached = Lookup(dir);
   if (!cached) return nullptr;
   auto found = cached->listing.hostByDos.find(dosName);
-  return found == cached->listing.hostByDos.end() ? nullptr : &found->second;
+  return found == cached->listing.hostByDos.end() ? nullptr : &found->second.name;
 }
 
 void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
                const std::string& hostName) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
-  cached->listing.hostByDos[dosName] = hostName;
-  cached->listing.typeByHost.erase(hostName);
+  cached->listing.hostByDos[dosName] = {hostName};
   Restamp(dir, *cached);
 }
 
@@ -211,17 +208,8 @@ void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& d
     Cache().erase(dir.native());
     return;
   }
-  if (auto found = cached->listing.hostByDos.find(dosName); found != cached->listing.hostByDos.end()) {
-    cached->listing.typeByHost.erase(found->second);
-    cached->listing.hostByDos.erase(found);
-  }
+  cached->listing.hostByDos.erase(dosName);
   Restamp(dir, *cached);
-}
-
-unsigned char Listing::TypeOf(const std::string& hostName) const {
-  auto found = typeByHost.find(hostName);
-  if (found == typeByHost.end()) return DT_UNKNOWN;
-  return found->second;
 }
 
 void ForgetListings() { Cache().clear(); }
