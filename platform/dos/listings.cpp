@@ -53,6 +53,10 @@ std::int64_t Nanoseconds(const timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+Stamp StampFrom(const struct stat& st) {
+  return {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
+}
+
 bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) {
@@ -63,7 +67,7 @@ bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
     error = kPathNotFound;
     return false;
   }
-  stamp = {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
+  stamp = StampFrom(st);
   return true;
 }
 
@@ -82,12 +86,16 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
   return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
-bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, int& error) {
+// `stamp` is the open directory's, taken before its names are read.
+bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, Stamp& stamp, int& error) {
   DIR* d = ::opendir(dir.c_str());
-  if (!d) {
+  struct stat st {};
+  if (!d || ::fstat(::dirfd(d), &st) != 0) {
     error = ErrorFromErrno(errno, kPathNotFound);
+    if (d) ::closedir(d);
     return false;
   }
+  stamp = StampFrom(st);
   while (dirent* e = ::readdir(d)) {
     std::string_view name = e->d_name;
     if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
@@ -159,15 +167,16 @@ void Restamp(const fs::path& dir, Cached& cached) {
 const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* serial) {
   int failure = kOk;
   Stamp stamp;
-  if (!StampOf(dir, stamp, failure)) {
+  Cached* cached = Lookup(dir);
+  // One the cache does not hold is stamped as it is read.
+  if (cached && !StampOf(dir, stamp, failure)) {
     Cache().erase(dir.native());
     if (error) *error = failure;
     return nullptr;
   }
-  Cached* cached = Lookup(dir);
   if (!cached || !Trusted(*cached, stamp)) {
     std::vector<HostEntry> names;
-    if (!ReadNames(dir, names, failure)) {
+    if (!ReadNames(dir, names, stamp, failure)) {
       if (error) *error = failure;
       return nullptr;
     }
