@@ -122,11 +122,13 @@ std::string NameOf(const std::string& pattern11) {
 // A name without wildcards is looked up, not matched against every entry: asking whether
 // one file exists costs the same in a large directory as in a small one.
 void AddEntries(Search& search, const Listing& listing, const std::string& pattern11) {
+  const bool everything = pattern11 == "???????????";
   auto add = [&](const std::string& dosName, const HostEntry& host) {
-    if (MatchesFcb(pattern11, FcbForm(dosName)))
+    if (everything || MatchesFcb(pattern11, FcbForm(dosName)))
       search.candidates.push_back({Candidate::Entry, dosName, host.name, host.type});
   };
   if (pattern11.find('?') != std::string::npos) {
+    search.candidates.reserve(search.candidates.size() + listing.hostByDos.size());
     for (const auto& [dosName, host] : listing.hostByDos) add(dosName, host);
     return;
   }

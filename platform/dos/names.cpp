@@ -1,7 +1,6 @@
 // 8.3 names: which host names are valid ones, and the aliases of all others.
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "platform/dos/internal.h"
 #include "platform/text/text.h"
@@ -45,12 +44,13 @@ std::string NameCharacters(std::string_view utf8) {
 }  // namespace
 
 bool IsNameCharacter(unsigned char c) {
-  static const auto allowed = [] {
+  static constexpr auto kAllowed = [] {
     std::array<bool, 256> table{};
-    for (int b = 0x21; b < 0x100; ++b) table[b] = b != 0x7F && std::strchr(kForbidden, b) == nullptr;
+    for (int b = 0x21; b < 0x100; ++b) table[b] = b != 0x7F;
+    for (const char* f = kForbidden; *f; ++f) table[static_cast<unsigned char>(*f)] = false;
     return table;
   }();
-  return allowed[c];
+  return kAllowed[c];
 }
 
 bool HasWildcards(std::string_view oem) {
