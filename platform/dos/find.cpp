@@ -43,8 +43,7 @@ void FillKind(FindData& data, const std::string& dosName, std::uint8_t attr) {
   data.date = data.time = 0;
 }
 
-void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size,
-          std::time_t mtime) {
+void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size, std::time_t mtime) {
   FillKind(data, dosName, attr);
   data.size = Clamp32(size);
   PackHostTime(mtime, data.date, data.time);

@@ -45,7 +45,7 @@ struct HostEntry {
 struct Listing {
   std::map<std::string, HostEntry> hostByDos;  // in 8.3 order
   bool collisions = false;                     // some name lost to another
-  std::time_t modified = 0;  // the directory's own time, as the last check of it found
+  std::time_t modified = 0;                    // the directory's own time, as the last check of it found
 };
 // The names of a host directory, checked by one stat and read anew only when the
 // directory changed; nullptr when it cannot be read. The pointer stays valid until the

@@ -90,8 +90,8 @@ TEST_F(DosTest, NamesDifferingOnlyInCaseBothShow) {
 
 // Whatever order the host reads them in.
 TEST_F(DosTest, OfNamesDifferingOnlyInCaseTheFirstInByteOrderKeepsIts83Name) {
-  const std::vector<std::string> variants{"readme.txt", "Readme.txt", "ReadMe.txt", "rEADME.txt", "README.txt",
-                                          "READme.txt", "reADME.txt", "readME.txt"};
+  const std::vector<std::string> variants{"readme.txt", "Readme.txt", "ReadMe.txt", "rEADME.txt",
+                                          "README.txt", "READme.txt", "reADME.txt", "readME.txt"};
   for (const auto& name : variants) Touch(Host("C", name), name);
   auto names = Names("C:\\*.*", 0x37);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), variants.size());
