@@ -145,7 +145,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data, FindD
   if (where.isRoot() || trailing) return kNoMoreFiles;
 
   auto search = std::make_shared<Search>();
-  search->dir = where.parentHost;
+  search->dir = std::move(where.parentHost);
   search->mask = mask;
   search->detail = detail;
   search->dirTime = where.listing->modified;
