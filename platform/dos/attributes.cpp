@@ -66,9 +66,9 @@ std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device) {
   return bits;
 }
 
-// Answers that tell the entry has no stored attributes, as opposed to one that could not
-// be asked (gone, not searchable).
-bool WithoutStoredBits(int error) { return error == ENODATA || error == ERANGE || XattrsUnsupported(error); }
+// getxattr errors that tell the entry has no stored attributes, as opposed to one that could
+// not be asked (gone, not searchable).
+bool NoneStored(int error) { return error == ENODATA || error == ERANGE || XattrsUnsupported(error); }
 
 bool HostWritable(const struct stat& st) {
   static const uid_t user = ::geteuid();
@@ -170,7 +170,7 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
 bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr) {
   int error = 0;
   auto bits = ReadStoredBits(host, error);
-  if (error && !WithoutStoredBits(error)) return false;
+  if (error && !NoneStored(error)) return false;
   attr = kDirectory | (bits ? *bits & kStoredDirectoryBits : Unstored(hostName, true));
   return true;
 }
