@@ -2,6 +2,7 @@
 // the directory's change and modification times (nanoseconds), size and identity stay
 // the same; our own changes are applied to it directly.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -86,21 +87,25 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
   return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
-// `stamp` is the open directory's, taken before its names are read.
+// `stamp` is the open directory's, taken before its names are read. The names come
+// straight from getdents64: a directory stream would stat and allocate once more.
 bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, Stamp& stamp, int& error) {
-  DIR* d = ::opendir(dir.c_str());
+  Descriptor d(::open(dir.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC));
   struct stat st {};
-  if (!d || ::fstat(::dirfd(d), &st) != 0) {
+  if (!d || ::fstat(d.get(), &st) != 0) {
     error = ErrorFromErrno(errno, kPathNotFound);
-    if (d) ::closedir(d);
     return false;
   }
   stamp = StampFrom(st);
-  while (dirent* e = ::readdir(d)) {
-    std::string_view name = e->d_name;
-    if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
+  alignas(dirent64) char buffer[32 * 1024];
+  for (ssize_t length; (length = ::getdents64(d.get(), buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      std::string_view name = e->d_name;
+      if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
+    }
   }
-  ::closedir(d);
   return true;
 }
 
