@@ -50,16 +50,25 @@ std::optional<std::uint8_t> ParseStored(const char* value, ssize_t length) {
   return static_cast<std::uint8_t>(result & 0xFF);
 }
 
-std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device) {
-  if (WithoutXattrs().count(device)) return std::nullopt;
+// `error` is getxattr's errno, 0 when it answered.
+std::optional<std::uint8_t> ReadStoredBits(const fs::path& host, int& error) {
   char value[256];
   ssize_t length = ::getxattr(host.c_str(), kXattrName, value, sizeof value);
-  if (length < 0) {
-    if (XattrsUnsupported(errno)) WithoutXattrs().insert(device);
-    return std::nullopt;
-  }
-  return ParseStored(value, length);
+  error = length < 0 ? errno : 0;
+  return length < 0 ? std::nullopt : ParseStored(value, length);
 }
+
+std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device) {
+  if (WithoutXattrs().count(device)) return std::nullopt;
+  int error = 0;
+  auto bits = ReadStoredBits(host, error);
+  if (XattrsUnsupported(error)) WithoutXattrs().insert(device);
+  return bits;
+}
+
+// getxattr errors that tell the entry has no stored attributes, as opposed to one that could
+// not be asked (gone, not searchable).
+bool NoneStored(int error) { return error == ENODATA || error == ERANGE || XattrsUnsupported(error); }
 
 bool HostWritable(const struct stat& st) {
   static const uid_t user = ::geteuid();
@@ -155,6 +164,14 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
   info.attr = bits ? *bits & kStoredFileBits : Unstored(hostName, false);
   if (!HostWritable(st)) info.attr |= kReadOnly;
   info.size = st.st_size;
+  return true;
+}
+
+bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr) {
+  int error = 0;
+  auto bits = ReadStoredBits(host, error);
+  if (error && !NoneStored(error)) return false;
+  attr = kDirectory | (bits ? *bits & kStoredDirectoryBits : Unstored(hostName, true));
   return true;
 }
 

@@ -106,7 +106,8 @@ struct FindData {
 // Masks: 0x37 panels, 0x3F walks and search, 0x07 files only, 0x08 the label.
 // What a walk asks of each entry. Kinds, with a mask admitting hidden, system and
 // directories: a plain file comes with its name alone (attribute byte, size, date and time
-// 0); directories, links and anything else come in full.
+// 0), a directory with its name and attribute byte (size, date and time 0); links and
+// anything else come in full.
 enum class FindDetail { Full, Kinds };
 [[nodiscard]] int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data,
                             FindDetail detail = FindDetail::Full);

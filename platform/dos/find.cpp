@@ -36,10 +36,15 @@ bool MaskAdmits(std::uint8_t mask, std::uint8_t attr) {
   return (attr & kSelectiveBits & ~mask) == 0;
 }
 
-void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size,
-          std::time_t mtime) {
+void FillKind(FindData& data, const std::string& dosName, std::uint8_t attr) {
   data.name = text::OemToAnsi(dosName);
   data.attr = attr;
+  data.size = 0;
+  data.date = data.time = 0;
+}
+
+void Fill(FindData& data, const std::string& dosName, std::uint8_t attr, std::int64_t size, std::time_t mtime) {
+  FillKind(data, dosName, attr);
   data.size = Clamp32(size);
   PackHostTime(mtime, data.date, data.time);
 }
@@ -50,18 +55,19 @@ int FolderDescriptor(Search& search) {
   return search.dirFd.get();
 }
 
-// Kinds: a plain file needs no host call at all; hidden and system bits matter only to
-// a mask that does not admit them all.
-bool NeedsOnlyKind(const Search& search, const Candidate& c) {
-  return search.detail == FindDetail::Kinds && (search.mask & kSelectiveBits) == kSelectiveBits && c.type == DT_REG;
+// Kinds, with a mask admitting hidden, system and directories: the type the reading of
+// the names gave says enough of a plain file, and a directory needs its stored attributes
+// alone. False when the entry needs a full reading.
+bool ReadKind(const Search& search, const Candidate& c, std::uint8_t& attr) {
+  if (search.detail != FindDetail::Kinds || (search.mask & kSelectiveBits) != kSelectiveBits) return false;
+  if (c.type == DT_REG) {
+    attr = 0;
+    return true;
+  }
+  return c.type == DT_DIR && ReadDirectoryAttributes(search.dir / c.hostName, c.hostName, attr);
 }
 
 bool ReadCandidate(Search& search, const Candidate& c, EntryInfo& info) {
-  if (NeedsOnlyKind(search, c)) {
-    info = EntryInfo();
-    info.regular = true;
-    return true;
-  }
   return ReadEntryInfoAt(FolderDescriptor(search), search.dir / c.hostName, c.hostName, info);
 }
 
@@ -75,6 +81,10 @@ bool Advance(Search& search, FindData& data) {
     }
     if (c.kind == Candidate::Label) {
       Fill(data, c.dosName, kVolumeLabel, 0, search.dirTime);
+      return true;
+    }
+    if (std::uint8_t attr = 0; ReadKind(search, c, attr)) {
+      FillKind(data, c.dosName, attr);
       return true;
     }
     EntryInfo info;
@@ -111,12 +121,14 @@ std::string NameOf(const std::string& pattern11) {
 // A name without wildcards is looked up, not matched against every entry: asking whether
 // one file exists costs the same in a large directory as in a small one.
 void AddEntries(Search& search, const Listing& listing, const std::string& pattern11) {
-  auto add = [&](const std::string& dosName, const std::string& hostName) {
-    if (MatchesFcb(pattern11, FcbForm(dosName)))
-      search.candidates.push_back({Candidate::Entry, dosName, hostName, listing.TypeOf(hostName)});
+  const bool everything = pattern11 == "???????????";
+  auto add = [&](const std::string& dosName, const HostEntry& host) {
+    if (everything || MatchesFcb(pattern11, FcbForm(dosName)))
+      search.candidates.push_back({Candidate::Entry, dosName, host.name, host.type});
   };
   if (pattern11.find('?') != std::string::npos) {
-    for (const auto& [dosName, hostName] : listing.hostByDos) add(dosName, hostName);
+    search.candidates.reserve(search.candidates.size() + listing.hostByDos.size());
+    for (const auto& [dosName, host] : listing.hostByDos) add(dosName, host);
     return;
   }
   if (auto found = listing.hostByDos.find(NameOf(pattern11)); found != listing.hostByDos.end())
@@ -133,7 +145,7 @@ int FindFirst(std::string_view pattern, std::uint8_t mask, FindData& data, FindD
   if (where.isRoot() || trailing) return kNoMoreFiles;
 
   auto search = std::make_shared<Search>();
-  search->dir = where.parentHost;
+  search->dir = std::move(where.parentHost);
   search->mask = mask;
   search->detail = detail;
   search->dirTime = where.listing->modified;

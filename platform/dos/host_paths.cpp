@@ -44,8 +44,8 @@ std::optional<Holding> DriveHolding(const path& host) {
 std::optional<std::string> DosNameIn(const path& folder, const std::string& hostName) {
   const detail::Listing* listing = detail::ListDirectory(folder);
   if (!listing) return std::nullopt;
-  for (const auto& [dosName, name] : listing->hostByDos)
-    if (name == hostName) return dosName;
+  for (const auto& [dosName, entry] : listing->hostByDos)
+    if (entry.name == hostName) return dosName;
   return std::nullopt;
 }
 

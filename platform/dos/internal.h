@@ -2,6 +2,7 @@
 // Names and paths in here are OEM (code page 850) unless said otherwise.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,14 +36,16 @@ std::string AliasFor(std::string_view hostName, int attempt);
 bool HasProgramExtension(std::string_view name);
 
 // --- listings.cpp: what we know of a host directory's names ---
+struct HostEntry {
+  std::string name;
+  // The type (DT_*) the reading of the names gave; a name our own change added has none
+  // (DT_UNKNOWN), nor any the host did not type.
+  unsigned char type = DT_UNKNOWN;
+};
 struct Listing {
-  std::map<std::string, std::string> hostByDos;  // in 8.3 order
-  bool collisions = false;                       // some name lost to another
-  // The entry types (DT_*) the reading of the names gave, by host name; a name our own
-  // change added has none, nor any the host did not type.
-  std::unordered_map<std::string, unsigned char> typeByHost;
-  std::time_t modified = 0;  // the directory's own time, as the last check of it found
-  unsigned char TypeOf(const std::string& hostName) const;
+  std::map<std::string, HostEntry> hostByDos;  // in 8.3 order
+  bool collisions = false;                     // some name lost to another
+  std::time_t modified = 0;                    // the directory's own time, as the last check of it found
 };
 // The names of a host directory, checked by one stat and read anew only when the
 // directory changed; nullptr when it cannot be read. The pointer stays valid until the
@@ -150,6 +152,9 @@ bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
 // As above for the entry `hostName` of the open directory `dir`, stat relative to it.
 bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info,
                      Stored stored = Stored::Read);
+// The attribute byte of an entry that the reading of its directory typed as a directory,
+// from its stored attributes alone (no stat); false when they could not be asked for.
+bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
 bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
 // The attributes of a file just made without any, given through its descriptor: only what

@@ -2,6 +2,7 @@
 // the directory's change and modification times (nanoseconds), size and identity stay
 // the same; our own changes are applied to it directly.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -53,6 +54,10 @@ std::int64_t Nanoseconds(const timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+Stamp StampFrom(const struct stat& st) {
+  return {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
+}
+
 bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) {
@@ -63,7 +68,7 @@ bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
     error = kPathNotFound;
     return false;
   }
-  stamp = {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
+  stamp = StampFrom(st);
   return true;
 }
 
@@ -82,44 +87,50 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
   return !cached.racy || (cached.ours && IsRacy(stamp));
 }
 
-struct HostName {
-  std::string name;
-  unsigned char type = DT_UNKNOWN;
-  bool operator<(const HostName& other) const { return name < other.name; }
-};
-
-bool ReadNames(const fs::path& dir, std::vector<HostName>& names, int& error) {
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) {
+// `stamp` is the open directory's, taken before its names are read. The names come
+// straight from getdents64: a directory stream would stat and allocate once more.
+bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, Stamp& stamp, int& error) {
+  Descriptor d(::open(dir.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC));
+  struct stat st {};
+  if (!d || ::fstat(d.get(), &st) != 0) {
     error = ErrorFromErrno(errno, kPathNotFound);
     return false;
   }
-  while (dirent* e = ::readdir(d)) {
-    std::string_view name = e->d_name;
-    if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
+  stamp = StampFrom(st);
+  alignas(dirent64) char buffer[32 * 1024];
+  for (ssize_t length; (length = ::getdents64(d.get(), buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      std::string_view name = e->d_name;
+      if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
+    }
   }
-  ::closedir(d);
   return true;
 }
 
 // Valid 8.3 names keep their own; the first in host byte order wins when two differ only
-// in case. Every other name then takes the first of its aliases that is still free.
-Listing BuildListing(std::vector<HostName> entries) {
-  std::sort(entries.begin(), entries.end());
+// in case. Every other name then takes, in host byte order, the first of its aliases that
+// is still free.
+Listing BuildListing(std::vector<HostEntry> entries) {
   Listing listing;
-  std::vector<const std::string*> needAlias;
-  listing.typeByHost.reserve(entries.size());
-  for (const auto& [name, type] : entries) {
-    if (type != DT_UNKNOWN) listing.typeByHost.emplace(name, type);
-    auto dos = DirectDosName(name);
-    if (dos.empty() || !listing.hostByDos.emplace(dos, name).second) {
-      listing.collisions = listing.collisions || !dos.empty();
-      needAlias.push_back(&name);
+  std::vector<HostEntry> needAlias;
+  for (auto& entry : entries) {
+    auto dos = DirectDosName(entry.name);
+    if (dos.empty()) {
+      needAlias.push_back(std::move(entry));
+      continue;
     }
+    auto [holder, added] = listing.hostByDos.try_emplace(std::move(dos), std::move(entry));
+    if (added) continue;
+    listing.collisions = true;
+    if (entry.name < holder->second.name) std::swap(entry, holder->second);
+    needAlias.push_back(std::move(entry));
   }
-  for (const auto* name : needAlias) {
+  std::sort(needAlias.begin(), needAlias.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  for (auto& entry : needAlias) {
     for (int attempt = 0;; ++attempt) {
-      if (listing.hostByDos.emplace(AliasFor(*name, attempt), *name).second) break;
+      if (listing.hostByDos.try_emplace(AliasFor(entry.name, attempt), entry).second) break;
       listing.collisions = true;
     }
   }
@@ -161,15 +172,16 @@ void Restamp(const fs::path& dir, Cached& cached) {
 const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* serial) {
   int failure = kOk;
   Stamp stamp;
-  if (!StampOf(dir, stamp, failure)) {
+  Cached* cached = Lookup(dir);
+  // One the cache does not hold is stamped as it is read.
+  if (cached && !StampOf(dir, stamp, failure)) {
     Cache().erase(dir.native());
     if (error) *error = failure;
     return nullptr;
   }
-  Cached* cached = Lookup(dir);
   if (!cached || !Trusted(*cached, stamp)) {
-    std::vector<HostName> names;
-    if (!ReadNames(dir, names, failure)) {
+    std::vector<HostEntry> names;
+    if (!ReadNames(dir, names, stamp, failure)) {
       if (error) *error = failure;
       return nullptr;
     }
@@ -191,15 +203,14 @@ const std::string* CachedHostName(const fs::path& dir, const std::string& dosNam
   const Cached* cached = Lookup(dir);
   if (!cached) return nullptr;
   auto found = cached->listing.hostByDos.find(dosName);
-  return found == cached->listing.hostByDos.end() ? nullptr : &found->second;
+  return found == cached->listing.hostByDos.end() ? nullptr : &found->second.name;
 }
 
 void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
                const std::string& hostName) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
-  cached->listing.hostByDos[dosName] = hostName;
-  cached->listing.typeByHost.erase(hostName);
+  cached->listing.hostByDos[dosName] = {hostName};
   Restamp(dir, *cached);
 }
 
@@ -211,17 +222,8 @@ void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& d
     Cache().erase(dir.native());
     return;
   }
-  if (auto found = cached->listing.hostByDos.find(dosName); found != cached->listing.hostByDos.end()) {
-    cached->listing.typeByHost.erase(found->second);
-    cached->listing.hostByDos.erase(found);
-  }
+  cached->listing.hostByDos.erase(dosName);
   Restamp(dir, *cached);
-}
-
-unsigned char Listing::TypeOf(const std::string& hostName) const {
-  auto found = typeByHost.find(hostName);
-  if (found == typeByHost.end()) return DT_UNKNOWN;
-  return found->second;
 }
 
 void ForgetListings() { Cache().clear(); }

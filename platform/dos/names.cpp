@@ -1,6 +1,6 @@
 // 8.3 names: which host names are valid ones, and the aliases of all others.
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "platform/dos/internal.h"
 #include "platform/text/text.h"
@@ -44,7 +44,13 @@ std::string NameCharacters(std::string_view utf8) {
 }  // namespace
 
 bool IsNameCharacter(unsigned char c) {
-  return c > 0x20 && c != 0x7F && std::strchr(kForbidden, c) == nullptr;
+  static constexpr auto kAllowed = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0x21; b < 0x100; ++b) table[b] = b != 0x7F;
+    for (const char* f = kForbidden; *f; ++f) table[static_cast<unsigned char>(*f)] = false;
+    return table;
+  }();
+  return kAllowed[c];
 }
 
 bool HasWildcards(std::string_view oem) {
@@ -91,6 +97,9 @@ bool MatchesFcb(std::string_view pattern11, std::string_view name11) {
 }
 
 std::string DirectDosName(std::string_view hostName) {
+  // Most host names are ASCII, which code page 850 holds as the same bytes.
+  if (std::all_of(hostName.begin(), hostName.end(), [](unsigned char c) { return c < 0x80; }))
+    return IsValidName(hostName) ? text::OemUpper(hostName) : "";
   bool lossless = false;
   auto oem = text::FromUtf8(text::CodePage::Oem, hostName, &lossless);
   if (!lossless || !IsValidName(oem)) return "";

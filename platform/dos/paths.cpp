@@ -88,7 +88,7 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
   location.exists = found != location.listing->hostByDos.end();
-  Descend(location, location.exists ? found->second : text::OemToUtf8(given));
+  Descend(location, location.exists ? found->second.name : text::OemToUtf8(given));
   return kOk;
 }
 
@@ -107,7 +107,7 @@ int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location&
     if (!listing) return guessed ? kGuessFailed : error;
     auto found = listing->hostByDos.find(upper);
     if (found == listing->hostByDos.end()) return kPathNotFound;
-    Descend(location, found->second);
+    Descend(location, found->second.name);
   }
   return FindLast(parts.back(), last, guess, guessed, location);
 }

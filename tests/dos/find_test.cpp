@@ -110,6 +110,20 @@ TEST_F(FindTest, AWalkGetsPlainFilesByNameAndEverythingElseInFull) {
       << "our own change leaves no stale kind behind";
 }
 
+TEST_F(FindTest, EntriesThatGoWhileTheListingRunsAreLeftOut) {
+  for (FindDetail detail : {FindDetail::Full, FindDetail::Kinds}) {
+    fs::create_directories(Host("C", "SUB/GONE"));
+    fs::create_directories(Host("C", "SUB/STAYS"));
+    FindData data;
+    ASSERT_EQ(FindFirst("C:\\SUB\\*.*", 0x3F, data, detail), kOk);
+    EXPECT_EQ(data.name, ".");
+    fs::remove(Host("C", "SUB/GONE"));
+    std::vector<std::string> rest;
+    while (FindNext(data) == kOk) rest.push_back(data.name);
+    EXPECT_EQ(rest, (std::vector<std::string>{"..", "STAYS"})) << "detail " << int(detail);
+  }
+}
+
 TEST_F(FindTest, NewFilesAreArchiveAndWritingMarksThemAgain) {
   Handle h = 0;
   ASSERT_EQ(Create("C:\\NEW.TXT", kHidden, h), kOk);

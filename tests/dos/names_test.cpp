@@ -88,6 +88,16 @@ TEST_F(DosTest, NamesDifferingOnlyInCaseBothShow) {
   EXPECT_EQ(ReadAll("C:\\" + names[1]), "lower");
 }
 
+// Whatever order the host reads them in.
+TEST_F(DosTest, OfNamesDifferingOnlyInCaseTheFirstInByteOrderKeepsIts83Name) {
+  const std::vector<std::string> variants{"readme.txt", "Readme.txt", "ReadMe.txt", "rEADME.txt",
+                                          "README.txt", "READme.txt", "reADME.txt", "readME.txt"};
+  for (const auto& name : variants) Touch(Host("C", name), name);
+  auto names = Names("C:\\*.*", 0x37);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), variants.size());
+  EXPECT_EQ(ReadAll("C:\\README.TXT"), "README.txt");
+}
+
 TEST_F(DosTest, NewEntriesGetExactlyTheNameGiven) {
   ASSERT_EQ(WriteFile("C:\\\xC4rger.txt", "x"), kOk);  // ANSI Ä
   EXPECT_TRUE(fs::exists(Host("C", "Ärger.txt")));
