@@ -94,7 +94,7 @@ enum class Written { kWhole, kFailed, kDiskFull };
 // The bytes of `in` into `out`, two progress steps a block. A read or write error is told;
 // so is nothing when the disk is full or the cancel button was pressed.
 Written CopyContents(bool& cancelAll, SourceFile& in, OpenFile& out) {
-  auto buffer = std::make_unique<char[]>(kBlockSize);
+  auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);  // a block is read before it is written
   std::int64_t done = 0;
   for (;;) {
     std::uint16_t read = 0, written = 0;
