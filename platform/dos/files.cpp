@@ -347,8 +347,10 @@ int CreateUnnamed(std::string_view directory, Handle& handle) {
   if (int error = Locate(directory, Last::MustBeName, where)) return error;
   if (!where.exists) return kPathNotFound;
   if (int error = WritableDrive(where)) return error;
-  // A drive of a configured capacity counts what its named files take.
-  if (where.driveConfig->capacity) return kInvalidFunction;
+  // A drive of a configured capacity counts what its named files take; the name is given
+  // through the file's path under /proc.
+  static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
+  if (where.driveConfig->capacity || !canName) return kInvalidFunction;
   int fd = OpenBeneath(where, where.belowRoot, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR ? kInvalidFunction : BeneathError(errno, kPathNotFound);
   auto file = std::make_unique<OpenFile>();
