@@ -113,6 +113,8 @@ int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mod
   return fd;
 }
 
+int DriveRoot(const Location& where) { return RootDescriptor(where.drive, where.driveConfig->root, false); }
+
 void ForgetRootDescriptors() {
   for (auto& root : Roots()) root = Root();
 }

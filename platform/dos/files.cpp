@@ -366,7 +366,7 @@ int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
   if (!file) return kInvalidHandle;
   if (!file->unnamed) return kAccessDenied;
   Location where;
-  if (int error = Locate(path, Last::MayBeNew, where)) return error;  // hands the host every pending byte
+  if (int error = Locate(path, Last::ExpectedNew, where)) return error;  // hands the host every pending byte
   if (int error = TakeLostWrite(*file)) return error;
   if (where.isRoot() || where.exists) return kFileExists;
   if (where.drive != file->drive) return kNotSameDevice;

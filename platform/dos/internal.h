@@ -88,7 +88,8 @@ struct Location {
   std::string DosPath() const;  // "C:\WINDOWS", OEM
   std::string hostName() const { return host.filename().native(); }
 };
-enum class Last { MustBeName, MayBeNew, MayBePattern };
+// ExpectedNew: as MayBeNew, for a name that is most likely free (the listing is asked first).
+enum class Last { MustBeName, MayBeNew, ExpectedNew, MayBePattern };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
 // matching (trailingSeparator tells a path that ended in "\") and `listing` is set.
 int Locate(std::string_view ansiPath, Last last, Location& location,
@@ -120,6 +121,9 @@ class Descriptor {
 int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode = 0);
 // The folder holding the location's last component.
 int OpenParentBeneath(const Location& where, Descriptor& dir);
+// The descriptor of the location's drive root, kept open for the program's life; -1 when
+// the root cannot be opened.
+int DriveRoot(const Location& where);
 // Closes the drives' root descriptors kept open for the calls above.
 void ForgetRootDescriptors();
 

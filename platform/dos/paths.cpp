@@ -1,5 +1,6 @@
 // From a DOS path to the host path it stands for. A step through a name the host holds as
 // it is costs no host call; any other costs the stat that checks its directory's listing.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/dos/internal.h"
@@ -58,6 +59,13 @@ bool MayBeOwnHostName(const fs::path& dir, const std::string& upper) {
   return !known || *known == upper;
 }
 
+// The lstat of an entry, walked from the drive's open root rather than the host's root.
+bool StatBelowRoot(const Location& location, const fs::path& belowRoot, struct stat& st) {
+  const int root = DriveRoot(location);
+  if (root < 0) return ::lstat((location.driveConfig->root / belowRoot).c_str(), &st) == 0;
+  return ::fstatat(root, belowRoot.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 void Descend(Location& location, const std::string& hostName) {
   location.host /= hostName;
   location.belowRoot /= hostName;
@@ -73,10 +81,10 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   location.givenLast = given;
   // A removal found this way drops the directory's listing instead of being applied to
   // it: keeping the listing true would cost two stats of the directory per removal.
-  if (guess && last != Last::MayBePattern && MayBeOwnHostName(location.parentHost, upper)) {
+  if (guess && last != Last::MayBePattern && last != Last::ExpectedNew &&
+      MayBeOwnHostName(location.parentHost, upper)) {
     struct stat st {};
-    auto path = location.parentHost / upper;
-    if (::lstat(path.c_str(), &st) == 0) {
+    if (StatBelowRoot(location, location.belowRoot / upper, st)) {
       Descend(location, upper);
       location.entryStat = st;
       location.exists = true;
