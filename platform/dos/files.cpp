@@ -50,8 +50,7 @@ struct OpenFile {
   // Made by this handle: its writes may be collected. A file opened again (to be overwritten
   // in place, as the shredder does) gets every write at once, visible to the host as it is.
   bool making = false;
-  // Made without a name (CreateUnnamed): no one else can reach it until NameFile names it,
-  // so what this handle knows of its attributes holds.
+  // Made without a name (CreateUnnamed): no one else can reach it until NameFile names it.
   bool unnamed = false;
   bool bornUnnamed = false;
   bool regular = false;  // a host file, whose short read means its end
@@ -378,6 +377,7 @@ int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
   if (::linkat(AT_FDCWD, ProcPath(file->fd).c_str(), folder.get(), where.hostName().c_str(), AT_SYMLINK_FOLLOW) != 0)
     return errno == EEXIST ? kFileExists : ErrorFromErrno(errno, kPathNotFound);
   file->unnamed = false;
+  file->written = false;  // the attributes given stand for what was written so far
   NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
   return kOk;
 }
@@ -485,7 +485,7 @@ int Close(Handle handle) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);
     }
-    if (file->written && !file->bornUnnamed) MarkArchived(file->fd);  // NameFile gave its attributes
+    if (file->written) MarkArchived(file->fd);
     if (::close(file->fd) != 0 && result == kOk) result = ErrorFromErrno(errno);
   }
   Files()[static_cast<std::size_t>(handle - kFirstHandle)].reset();

@@ -252,6 +252,19 @@ TEST_F(DosTest, AnUnnamedFileTakesAFreeNameWholeOrLeavesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Host("C", "DIR")), fs::directory_iterator()), 2)
       << "a file closed without a name is gone";
 
+  // The attributes given are the file's, archive bit or not, until it is written again.
+  for (bool writtenAfter : {false, true}) {
+    ASSERT_EQ(CreateUnnamed("C:\\DIR", h), kOk);
+    ASSERT_EQ(Write(h, "x", 1, done), kOk);
+    const std::string name = writtenAfter ? "C:\\DIR\\DANACH.TXT" : "C:\\DIR\\OHNE.TXT";
+    ASSERT_EQ(NameFile(h, name, kSystem), kOk);
+    if (writtenAfter) {
+      ASSERT_EQ(Write(h, "y", 1, done), kOk);
+    }
+    EXPECT_EQ(Close(h), kOk);
+    EXPECT_EQ(GetAttributes(name), writtenAfter ? kSystem | kArchive : kSystem) << name;
+  }
+
   EXPECT_EQ(CreateUnnamed("C:\\NICHT", h), kPathNotFound);
   EXPECT_EQ(CreateUnnamed("D:\\", h), kWriteProtect);
   EXPECT_EQ(CreateUnnamed("E:\\", h), kInvalidFunction) << "a drive of its own capacity";
