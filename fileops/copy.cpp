@@ -191,7 +191,10 @@ void CopyObjects(ProgramState& state, framework::Window* owner) {
   state.filesChanged = true;
   OpenProgress("Ich kopiere...");
   CopyMarkedEntries(state.ActivePanel(), state.InactivePanel().path);
-  if (savedOtherPath != kNothingSaved) state.InactivePanel().path = savedOtherPath;
+  if (savedOtherPath != kNothingSaved) {
+    state.InactivePanel().path = savedOtherPath;
+    InvalidatePanelHeader(state.leftActive ? Side::Right : Side::Left);  // it showed the typed target
+  }
   CloseProgress();
 }
 

@@ -296,4 +296,10 @@ void InvalidatePanel(Side side) {
   user::InvalidateRect(state.mainWindow, side == Side::Left ? &state.leftListRect : &state.rightListRect, false);
 }
 
+void InvalidatePanelHeader(Side side) {
+  const int left = PanelLeft(side);
+  const gdi::Rect header{left + 20, 5, left + PanelHalf() - 20, 32};
+  user::InvalidateRect(Program().mainWindow, &header, false);
+}
+
 }  // namespace wtndr

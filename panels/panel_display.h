@@ -53,5 +53,7 @@ void DrawPanelRow(Side side, int row);
 
 // Asks for a repaint of the side's list area, without erasing.
 void InvalidatePanel(Side side);
+// The same for the panel's header box, whose path a list repaint leaves as it is.
+void InvalidatePanelHeader(Side side);
 
 }  // namespace wtndr
