@@ -341,6 +341,22 @@ int CreateNew(std::string_view path, std::uint8_t attr, Handle& handle) {
   return CreateFile(path, attr, true, handle);
 }
 
+namespace {
+
+// Newer kernels link a file made without a name through its own descriptor; older ones
+// (and those that want a privilege for it) only through its path under /proc.
+int LinkUnnamed(int fd, int folder, const std::string& name) {
+  static bool throughDescriptor = true;
+  if (throughDescriptor) {
+    if (::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM && errno != EINVAL) return -1;
+    throughDescriptor = false;
+  }
+  return ::linkat(AT_FDCWD, ProcPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+}  // namespace
+
 int CreateUnnamed(std::string_view directory, Handle& handle) {
   Location where;
   if (int error = Locate(directory, Last::MustBeName, where)) return error;
@@ -374,7 +390,7 @@ int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
   if (int error = SetNewFileAttributes(file->fd, where.hostName(), attr)) return error;
   if (HasProgramExtension(where.givenLast)) MakeExecutable(file->fd);
   // The file takes its name whole: linking never replaces what another program put there.
-  if (::linkat(AT_FDCWD, ProcPath(file->fd).c_str(), folder.get(), where.hostName().c_str(), AT_SYMLINK_FOLLOW) != 0)
+  if (LinkUnnamed(file->fd, folder.get(), where.hostName()) != 0)
     return errno == EEXIST ? kFileExists : ErrorFromErrno(errno, kPathNotFound);
   file->unnamed = false;
   file->written = false;  // the attributes given stand for what was written so far
