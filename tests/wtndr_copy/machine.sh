@@ -1,9 +1,10 @@
 # The machine of the copy, move, search and object cases: C: (with the Windows directory),
-# D:, E: with `capacity` bytes (default 4096; empty: the host's own) and the write-protected F:. The case's NAME.sh,
-# sourced after this file, may set `left`, `right` (the panels' paths) and `capacity`, and
-# defines `setup`, which makes the case's entries through the helpers below (host folders
-# $C $D $E $F); copy_machine then gives every entry the time 17.05.2020 10:20:30. It may
-# define `after`, which gets the machine folder the run left before that is listed.
+# D:, E: with `capacity` bytes (default 4096; empty: the host's own) and the write-protected
+# F:. The case's NAME.sh, sourced after this file, may set `left`, `right` (the panels' paths)
+# and `capacity`, and defines `setup`, which makes the case's entries through the helpers
+# below (host folders $C $D $E $F); copy_machine then gives every entry the time 17.05.2020
+# 10:20:30. It may define `after`, which gets the machine folder the run left before that is
+# listed.
 C=$m/drives/C D=$m/drives/D E=$m/drives/E F=$m/drives/F
 left='C:\SRC\' right='D:\' capacity=4096
 
