@@ -216,6 +216,14 @@ int CheckCreatable(const Location& where, EntryInfo& old) {
   return CheckOpenable(old);
 }
 
+// A write through one handle also comes after a time another handle of the file has set.
+void NoteWrittenSinceTime(OpenFile& file) {
+  file.written = file.writtenSinceTime = true;
+  for (auto& other : Files())
+    if (other && other.get() != &file && other->pendingTime && !other->writtenSinceTime && SameHostFile(*other, file))
+      other->writtenSinceTime = true;
+}
+
 // On a drive of the host's own size the host itself stores what fits.
 int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
   while (done < count) {
@@ -225,7 +233,7 @@ int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  if (done > 0) file.written = file.writtenSinceTime = true;
+  if (done > 0) NoteWrittenSinceTime(file);
   return kOk;
 }
 
@@ -240,7 +248,7 @@ int WriteBytes(OpenFile& file, const char* data, std::size_t count, std::size_t&
   if (count == 0) {  // as in DOS: a write of nothing sets the file's end here
     if (::ftruncate(file.fd, position) != 0) return ErrorFromErrno(errno);
     NoteGrowth(file.drive, position - size);
-    file.written = file.writtenSinceTime = true;
+    NoteWrittenSinceTime(file);
     return kOk;
   }
   // What does not fit is not written: the caller sees fewer bytes, as on a full disk.
@@ -496,7 +504,7 @@ int Close(Handle handle) {
     WritePendingOf(*file);
     result = TakeLostWrite(*file);
     // DOS stamps the time set through a handle at close, after any later writes; a file made
-    // by this handle without a name has had no writes but its own.
+    // by this handle without a name has had no writes but this program's.
     if (file->pendingTime && (file->writtenSinceTime || !file->bornUnnamed)) {
       timespec times[2] = {{0, UTIME_OMIT}, *file->pendingTime};
       ::futimens(file->fd, times);

@@ -265,6 +265,19 @@ TEST_F(DosTest, AnUnnamedFileTakesAFreeNameWholeOrLeavesNothing) {
     EXPECT_EQ(GetAttributes(name), writtenAfter ? kSystem | kArchive : kSystem) << name;
   }
 
+  // Once named, another handle's write comes before the close that stamps the time set.
+  ASSERT_EQ(CreateUnnamed("C:\\DIR", h), kOk);
+  ASSERT_EQ(SetFileTime(h, 0x4AB1, 0x5000), kOk);
+  ASSERT_EQ(NameFile(h, "C:\\DIR\\ZWEI.TXT", kArchive), kOk);
+  Handle other = 0;
+  ASSERT_EQ(Open("C:\\DIR\\ZWEI.TXT", OpenMode::Write, other), kOk);
+  ASSERT_EQ(Write(other, "z", 1, done), kOk);
+  EXPECT_EQ(Close(other), kOk);
+  EXPECT_EQ(Close(h), kOk);
+  ASSERT_EQ(FindFirst("C:\\DIR\\ZWEI.TXT", 0x37, data), kOk);
+  EXPECT_EQ(data.date, 0x4AB1);
+  EXPECT_EQ(data.time, 0x5000);
+
   EXPECT_EQ(CreateUnnamed("C:\\NICHT", h), kPathNotFound);
   EXPECT_EQ(CreateUnnamed("D:\\", h), kWriteProtect);
   EXPECT_EQ(CreateUnnamed("E:\\", h), kInvalidFunction) << "a drive of its own capacity";
