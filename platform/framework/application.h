@@ -18,11 +18,17 @@
 //   return app.Run();
 //
 // Run ends with the main window object destroyed, so a derived destructor runs after the
-// framework's own clean-up.
+// framework's own clean-up. A program that needs nothing but its main window takes a
+// WindowApplication instead:
+//
+//   framework::WindowApplication app("myprogram", [] { return std::make_unique<MainWindow>(); });
+//   return app.Run();
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/framework/window.h"
 #include "platform/user/menus/accelerators.h"
@@ -67,6 +73,19 @@ class Application {
   bool started_ = false;
   std::unique_ptr<Window> mainWindow_;
   const user::AcceleratorTable* accelerators_ = nullptr;
+};
+
+// An application whose main window `make` makes, with nothing else of its own.
+class WindowApplication : public Application {
+ public:
+  using MakeWindow = std::function<std::unique_ptr<Window>()>;
+  WindowApplication(std::string name, MakeWindow make) : Application(std::move(name)), make_(std::move(make)) {}
+
+ protected:
+  void InitMainWindow() override { SetMainWindow(make_()); }
+
+ private:
+  MakeWindow make_;
 };
 
 }  // namespace tandor::framework

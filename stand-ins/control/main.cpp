@@ -39,20 +39,12 @@ class SettingsDialog : public framework::Dialog {
   framework::ListBox list_;
 };
 
-class ControlApplication : public framework::Application {
- public:
-  ControlApplication() : Application("control") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<SettingsDialog>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "CONTROL", [] {
     user::RegisterDialogTemplate(SettingsBox());
-    ControlApplication app;
+    framework::WindowApplication app("control", [] { return std::make_unique<SettingsDialog>(); });
     return app.Run();
   });
 }

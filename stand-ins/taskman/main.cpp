@@ -96,20 +96,12 @@ class TaskListDialog : public framework::Dialog {
   std::vector<Task> tasks_;
 };
 
-class TaskManagerApplication : public framework::Application {
- public:
-  TaskManagerApplication() : Application("taskman") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<TaskListDialog>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "TASKMAN", [] {
     user::RegisterDialogTemplate(TaskListBox());
-    TaskManagerApplication app;
+    framework::WindowApplication app("taskman", [] { return std::make_unique<TaskListDialog>(); });
     return app.Run();
   });
 }

@@ -18,23 +18,12 @@ class AnsweringWindow : public framework::Window {
   bool agrees_;
 };
 
-class AnsweringApplication : public framework::Application {
- public:
-  explicit AnsweringApplication(bool agrees) : Application("closetest"), agrees_(agrees) {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<AnsweringWindow>(agrees_)); }
-
- private:
-  bool agrees_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   bool agrees = argc > 1 && std::string(argv[1]) == "ja";
   return startup::RunProgram(argc, argv, "CLOSETEST", [agrees] {
-    AnsweringApplication app(agrees);
+    framework::WindowApplication app("closetest", [agrees] { return std::make_unique<AnsweringWindow>(agrees); });
     return app.Run();
   });
 }

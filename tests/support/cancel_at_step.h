@@ -90,24 +90,13 @@ class TestWindow : public framework::Window {
   const Operation& operation_;
 };
 
-class TestApplication : public framework::Application {
- public:
-  explicit TestApplication(const Operation& operation) : Application("canceltest"), operation_(operation) {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<TestWindow>(operation_)); }
-
- private:
-  const Operation& operation_;
-};
-
 // The program's whole run; `prepare` runs once the resources are there.
 inline int Run(int argc, char** argv, Operation operation, std::function<void()> prepare = {}) {
   return startup::RunProgram(argc, argv, "CANCEL", [&] {
     test_support::RegisterFileManagerParts();
     RegisterWithTickStarter(std::move(operation.dialogs));
     if (prepare) prepare();
-    TestApplication app(operation);
+    framework::WindowApplication app("canceltest", [&operation] { return std::make_unique<TestWindow>(operation); });
     return app.Run();
   });
 }

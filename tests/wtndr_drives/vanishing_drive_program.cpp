@@ -76,14 +76,6 @@ class DriveTestWindow : public framework::Window {
   }
 };
 
-class DriveTestApplication : public framework::Application {
- public:
-  DriveTestApplication() : Application("drivetest") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<DriveTestWindow>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +83,7 @@ int main(int argc, char** argv) {
     test_support::RegisterFileManagerParts();
     // A drive goes away while the drive dialog is open.
     automation::SetTestCommands([](int id) { return id >= kDropDriveBase && id < kDropDriveBase + 26; });
-    DriveTestApplication app;
+    framework::WindowApplication app("drivetest", [] { return std::make_unique<DriveTestWindow>(); });
     return app.Run();
   });
 }

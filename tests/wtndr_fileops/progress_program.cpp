@@ -65,14 +65,6 @@ class ProgressTestWindow : public framework::Window {
   void DefaultCommand(const framework::CommandEvent& e) override { Run(e.id); }
 };
 
-class ProgressTestApplication : public framework::Application {
- public:
-  ProgressTestApplication() : Application("progresstest") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<ProgressTestWindow>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +75,7 @@ int main(int argc, char** argv) {
     // Each command is a step of an operation, taken while the progress window or a DOS
     // error box has the main window disabled.
     automation::SetTestCommands([](int) { return true; });
-    ProgressTestApplication app;
+    framework::WindowApplication app("progresstest", [] { return std::make_unique<ProgressTestWindow>(); });
     return app.Run();
   });
 }

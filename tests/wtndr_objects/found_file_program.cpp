@@ -37,14 +37,6 @@ class FoundFileWindow : public framework::Window {
   }
 };
 
-class FoundFileApplication : public framework::Application {
- public:
-  FoundFileApplication() : Application("foundfile") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<FoundFileWindow>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,7 +45,7 @@ int main(int argc, char** argv) {
     user::RegisterControlClasses();
     wtndr::RegisterWtndrDialogs();
     wtndr::RegisterProgressDialog(true);
-    FoundFileApplication app;
+    framework::WindowApplication app("foundfile", [] { return std::make_unique<FoundFileWindow>(); });
     return app.Run();
   });
 }

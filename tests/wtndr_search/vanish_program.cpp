@@ -90,21 +90,13 @@ class VanishWindow : public framework::Window {
   }
 };
 
-class VanishApplication : public framework::Application {
- public:
-  VanishApplication() : Application("vanish") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<VanishWindow>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "VANISH", [] {
     test_support::RegisterFileManagerParts();
     RegisterSearchDialogsWithVanisher();
-    VanishApplication app;
+    framework::WindowApplication app("vanish", [] { return std::make_unique<VanishWindow>(); });
     return app.Run();
   });
 }

@@ -169,21 +169,13 @@ class StorageWindow : public framework::Window {
   Watcher watcher_;
 };
 
-class StorageApplication : public framework::Application {
- public:
-  StorageApplication() : Application("storage") {}
-
- protected:
-  void InitMainWindow() override { SetMainWindow(std::make_unique<StorageWindow>()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return startup::RunProgram(argc, argv, "STORAGE", [] {
     test_support::RegisterFileManagerParts();
     wtndr::Program().confirmCommands = false;
-    StorageApplication app;
+    framework::WindowApplication app("storage", [] { return std::make_unique<StorageWindow>(); });
     return app.Run();
   });
 }
