@@ -64,19 +64,12 @@ inline void Tick(const std::function<void()>& atStep) {
     user::SendMessage(user::GetActiveWindow(), user::msg::kCommand, user::CommandWParam(2), 0);
 }
 
-class TestWindow : public framework::Window {
+class TestWindow : public test_support::PanelsWindow {
  public:
-  explicit TestWindow(const Operation& operation) : Window(nullptr, "Abbruch"), operation_(operation) {
-    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
-  }
+  explicit TestWindow(const Operation& operation) : PanelsWindow("Abbruch"), operation_(operation) {}
 
  protected:
-  void SetupWindow() override {
-    wtndr::Program().mainWindow = Handle();
-    wtndr::SetPanelListRectangles();
-    operation_.readPanels();
-  }
-  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
+  void ReadPanels() override { operation_.readPanels(); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id == kTick) {
       Tick(operation_.atStep);

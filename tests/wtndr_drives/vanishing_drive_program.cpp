@@ -48,7 +48,7 @@ void DropDrive(char letter) {
   machine::ReloadIfChanged();
 }
 
-void ReadPanels() {
+void ReadBothPanels() {
   static_cast<void>(dos::ChangeDirectory("D:\\"));  // a wrong directory shows in the panels' dump
   wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
   static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
@@ -56,19 +56,12 @@ void ReadPanels() {
   wtndr::Program().leftActive = true;
 }
 
-class DriveTestWindow : public framework::Window {
+class DriveTestWindow : public test_support::PanelsWindow {
  public:
-  DriveTestWindow() : Window(nullptr, "Laufwerke") {
-    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
-  }
+  DriveTestWindow() : PanelsWindow("Laufwerke") {}
 
  protected:
-  void SetupWindow() override {
-    wtndr::Program().mainWindow = Handle();
-    wtndr::SetPanelListRectangles();
-    ReadPanels();
-  }
-  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
+  void ReadPanels() override { ReadBothPanels(); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id == 1001) wtndr::ChooseLeftDrive(wtndr::Program());
     else if (e.id == 1002) wtndr::ChooseRightDrive(wtndr::Program());

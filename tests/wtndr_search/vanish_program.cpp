@@ -67,22 +67,17 @@ void RegisterSearchDialogsWithVanisher() {
   user::RegisterDialogTemplates(dialogs);
 }
 
-class VanishWindow : public framework::Window {
+class VanishWindow : public test_support::PanelsWindow {
  public:
-  VanishWindow() : Window(nullptr, "Verschwinden") {
-    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
-  }
+  VanishWindow() : PanelsWindow("Verschwinden") {}
 
  protected:
-  void SetupWindow() override {
-    wtndr::Program().mainWindow = Handle();
-    wtndr::SetPanelListRectangles();
+  void ReadPanels() override {
     static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Left);
     wtndr::Program().leftActive = true;
   }
-  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id != kFileGoes && e.id != kDirectoryGoes) return;
     directoryGoes = e.id == kDirectoryGoes;

@@ -138,16 +138,12 @@ class Watcher {
   int count_ = 0;
 };
 
-class StorageWindow : public framework::Window {
+class StorageWindow : public test_support::PanelsWindow {
  public:
-  StorageWindow() : Window(nullptr, "Shredder") {
-    Attr().rect = {0, 0, user::metrics::ScreenWidth(), user::metrics::ScreenHeight()};
-  }
+  StorageWindow() : PanelsWindow("Shredder") {}
 
  protected:
-  void SetupWindow() override {
-    wtndr::Program().mainWindow = Handle();
-    wtndr::SetPanelListRectangles();
+  void ReadPanels() override {
     static_cast<void>(dos::ChangeDirectory("C:\\"));  // a wrong directory shows in the panels' dump
     wtndr::ReadPanelFromCurrentDirectory(0, wtndr::Side::Right);
     static_cast<void>(dos::ChangeDirectory("C:\\WORK"));
@@ -155,7 +151,6 @@ class StorageWindow : public framework::Window {
     wtndr::Program().leftActive = true;
     wtndr::Program().leftPanel.cursorRow = 2;
   }
-  void Paint(gdi::DeviceContext& dc, const gdi::Rect&) override { wtndr::PaintPanels(dc); }
   void DefaultCommand(const framework::CommandEvent& e) override {
     if (e.id == kLook) watcher_.Look();
     if (e.id != kShred) return;
