@@ -41,11 +41,16 @@ void RecordCaption(std::string_view window, std::string_view caption) {
   Record("caption " + std::string(window) + " " + Quote(caption));
 }
 
+// Texts and cursors change at every step of a long operation: their lines are built only
+// for a transcript that takes them.
 void RecordText(std::string_view window, int id, std::string_view text) {
+  if (!Transcribing()) return;
   Record("text " + std::string(window) + " " + std::to_string(id) + " " + Quote(text));
 }
 
-void RecordCursor(std::string_view name) { Record("cursor " + std::string(name)); }
+void RecordCursor(std::string_view name) {
+  if (Transcribing()) Record("cursor " + std::string(name));
+}
 
 void RecordProfile(std::string_view file, std::string_view section, std::string_view key,
                    std::optional<std::string_view> value) {

@@ -1,5 +1,8 @@
 #include "platform/automation/transcript.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -27,7 +30,15 @@ struct Sink {
     if (path && *path) {
       file = std::fopen(path, "a");
       owned = file != nullptr;
+      if (file && IsNullDevice(file)) Close();
     }
+  }
+
+  // Lines for the null device go nowhere: a run that throws its transcript away is spared
+  // the building and writing of every line.
+  static bool IsNullDevice(std::FILE* file) {
+    struct stat st {};
+    return ::fstat(fileno(file), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3);
   }
 
   std::FILE* Get() {
@@ -38,7 +49,7 @@ struct Sink {
       } else {
         chosen = true;
         const char* script = std::getenv("TANDOR_SCRIPT");  // not a block handed on
-        file = script && *script ? stdout : nullptr;
+        file = script && *script && !IsNullDevice(stdout) ? stdout : nullptr;
       }
     }
     return file;
@@ -71,6 +82,7 @@ void WriteLine(std::string_view line) {
 template <typename Convert>
 std::string Quoted(std::string_view bytes, Convert convert) {
   std::string out = "\"";
+  out.reserve(bytes.size() + 2);
   for (char c : bytes) {
     switch (c) {
       case '\\': out += "\\\\"; break;
@@ -88,7 +100,9 @@ std::string Quoted(std::string_view bytes, Convert convert) {
 }  // namespace
 
 std::string Quote(std::string_view ansi) {
-  return Quoted(ansi, [](char c) { return text::AnsiToUtf8(std::string_view(&c, 1)); });
+  return Quoted(ansi, [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : text::AnsiToUtf8(std::string_view(&c, 1));
+  });
 }
 
 std::string QuoteUtf8(std::string_view utf8) {
@@ -98,6 +112,11 @@ std::string QuoteUtf8(std::string_view utf8) {
 void Record(std::string_view line) {
   std::lock_guard guard(SinkLock());
   WriteLine(line);
+}
+
+bool Transcribing() {
+  std::lock_guard guard(SinkLock());
+  return TheSink().Get() != nullptr;
 }
 
 void RecordAndEnd(std::string_view line, int status) {

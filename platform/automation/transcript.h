@@ -17,6 +17,9 @@ std::string QuoteUtf8(std::string_view utf8);
 // Safe from any thread; lines never mix.
 void Record(std::string_view line);
 
+// True when lines go somewhere: a caller may skip building lines that would go nowhere.
+bool Transcribing();
+
 // Records the line and ends the process at once with `status`, flushing nothing else.
 [[noreturn]] void RecordAndEnd(std::string_view line, int status);
 
@@ -25,7 +28,8 @@ void Record(std::string_view line);
 bool Scripted();
 
 // Where the transcript goes: TANDOR_TRANSCRIPT, else standard output when scripted,
-// else nowhere. Tests may point it elsewhere; an empty path means nowhere.
+// else nowhere; the null device counts as nowhere. Tests may point it elsewhere; an empty
+// path means nowhere.
 void SetTranscriptPath(const std::string& path);
 
 }  // namespace tandor::automation
