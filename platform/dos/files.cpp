@@ -25,8 +25,9 @@ namespace {
 constexpr Handle kFirstHandle = 5;  // 0 to 4 are DOS's own devices
 constexpr std::size_t kMaxHandles = 250;
 // The program's blocks of 65,535 bytes are collected into host writes of this size, at
-// multiples of it: aligned to the host's pages, and small enough to stay in the cache.
-constexpr std::int64_t kChunk = 1 << 16;
+// multiples of it: aligned to the host's pages, few enough that the calls cost little, and
+// small enough to stay in the processor's cache.
+constexpr std::int64_t kChunk = 1 << 20;
 // Below this much free host space every write goes straight to the host, which then
 // decides at the write call how many bytes fit.
 constexpr std::int64_t kSpareRoom = std::int64_t{64} << 20;
@@ -402,7 +403,7 @@ int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
     return errno == EEXIST ? kFileExists : ErrorFromErrno(errno, kPathNotFound);
   file->unnamed = false;
   file->written = false;  // the attributes given stand for what was written so far
-  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName(), folder.get());
   return kOk;
 }
 
