@@ -40,8 +40,8 @@ int Rename(std::string_view from, std::string_view to) {
   if (int error = OpenParentBeneath(target, targetDir)) return error;
   if (RenameWithoutReplacing(sourceDir.get(), source.hostName(), targetDir.get(), target.hostName()) != 0)
     return errno == EEXIST ? kAccessDenied : ErrorFromErrno(errno, kPathNotFound);
-  NoteRemoved(source.parentHost, source.listingSerial, source.dosName());
-  NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName());
+  NoteRemoved(source.parentHost, source.listingSerial, source.dosName(), sourceDir.get());
+  NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName(), targetDir.get());
   return kOk;
 }
 
@@ -59,7 +59,7 @@ int Erase(std::string_view path) {
   if (int error = OpenParentBeneath(where, parent)) return error;
   if (::unlinkat(parent.get(), where.hostName().c_str(), 0) != 0) return ErrorFromErrno(errno);
   if (!info.isLink) NoteGrowth(where.drive, -info.size);
-  NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
+  NoteRemoved(where.parentHost, where.listingSerial, where.dosName(), parent.get());
   return kOk;
 }
 
@@ -72,7 +72,7 @@ int MakeDirectory(std::string_view path) {
   if (int error = OpenParentBeneath(where, parent)) return error;
   if (::mkdirat(parent.get(), where.hostName().c_str(), 0777) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
-  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
+  NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName(), parent.get());
   return kOk;
 }
 
@@ -91,7 +91,7 @@ int RemoveDirectory(std::string_view path) {
   if (int error = OpenParentBeneath(where, parent)) return error;
   if (::unlinkat(parent.get(), where.hostName().c_str(), AT_REMOVEDIR) != 0)
     return ErrorFromErrno(errno, kPathNotFound);
-  NoteRemoved(where.parentHost, where.listingSerial, where.dosName());
+  NoteRemoved(where.parentHost, where.listingSerial, where.dosName(), parent.get());
   return kOk;
 }
 

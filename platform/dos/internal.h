@@ -56,10 +56,11 @@ const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr,
 const std::string* CachedHostName(const fs::path& hostDir, const std::string& dosName);
 // Our own changes, so that the cache need not read the directory again. They apply to
 // the listing of `serial` (the one this call checked before the change); any other
-// listing of the directory is dropped.
+// listing of the directory is dropped. `dirFd`, where the change went through one, is the
+// directory's descriptor: its new stamp is taken through it.
 void NoteAdded(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName,
-               const std::string& hostName);
-void NoteRemoved(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName);
+               const std::string& hostName, int dirFd = -1);
+void NoteRemoved(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName, int dirFd = -1);
 void ForgetListings();
 
 // --- drives.cpp: per-process drive state ---

@@ -157,9 +157,12 @@ Cached* CheckedBefore(const fs::path& dir, std::uint64_t serial) {
 // After our own change the cached names are true again and the new times are ours. A
 // change by another process between our change and this stamp is in the same clock tick
 // and shows when the tick is over (Trusted).
-void Restamp(const fs::path& dir, Cached& cached) {
+void Restamp(const fs::path& dir, Cached& cached, int dirFd) {
   int error = 0;
-  if (!StampOf(dir, cached.stamp, error)) {
+  struct stat st {};
+  if (dirFd >= 0 && ::fstat(dirFd, &st) == 0) {
+    cached.stamp = StampFrom(st);
+  } else if (!StampOf(dir, cached.stamp, error)) {
     Cache().erase(dir.native());
     return;
   }
@@ -207,14 +210,14 @@ const std::string* CachedHostName(const fs::path& dir, const std::string& dosNam
 }
 
 void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
-               const std::string& hostName) {
+               const std::string& hostName, int dirFd) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   cached->listing.hostByDos[dosName] = {hostName};
-  Restamp(dir, *cached);
+  Restamp(dir, *cached, dirFd);
 }
 
-void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& dosName) {
+void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& dosName, int dirFd) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   // A name that won a collision hands its 8.3 name on; reading anew settles who gets it.
@@ -223,7 +226,7 @@ void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& d
     return;
   }
   cached->listing.hostByDos.erase(dosName);
-  Restamp(dir, *cached);
+  Restamp(dir, *cached, dirFd);
 }
 
 void ForgetListings() { Cache().clear(); }

@@ -73,9 +73,8 @@ int ReplaceFile(std::string_view from, std::string_view to) {
     return ErrorFromErrno(errno, kPathNotFound);
   // A link goes, whatever it points to; what it points to stays.
   if (target.exists && !old.isLink) NoteGrowth(target.drive, -old.size);
-  NoteRemoved(source.parentHost, SourceListing(source, target), source.dosName());
-  NoteAdded(target.parentHost, target.listingSerial, target.dosName(),
-            target.host.filename().native());
+  NoteRemoved(source.parentHost, SourceListing(source, target), source.dosName(), sourceDir.get());
+  NoteAdded(target.parentHost, target.listingSerial, target.dosName(), target.hostName(), targetDir.get());
   return kOk;
 }
 
