@@ -50,18 +50,39 @@ std::optional<std::uint8_t> ParseStored(const char* value, ssize_t length) {
   return static_cast<std::uint8_t>(result & 0xFF);
 }
 
-// `error` is getxattr's errno, 0 when it answered.
-std::optional<std::uint8_t> ReadStoredBits(const fs::path& host, int& error) {
+// The entry `name` of the open directory `dir` as getxattr(2) reads it, without walking its
+// whole path again; -1 with ENOSYS from kernels before 6.13, which lack the call.
+ssize_t GetXattrAt(int dir, const char* name, char* value, std::size_t size) {
+  constexpr long kGetXattrAt = 464;  // one number on every architecture
+  struct {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+  } args{reinterpret_cast<std::uintptr_t>(value), static_cast<std::uint32_t>(size), 0};
+  static bool available = true;
+  if (!available) {
+    errno = ENOSYS;
+    return -1;
+  }
+  auto length = ::syscall(kGetXattrAt, dir, name, 0, kXattrName, &args, sizeof args);
+  if (length < 0 && errno == ENOSYS) available = false;
+  return length;
+}
+
+// `error` is getxattr's errno, 0 when it answered. `dir` (or -1) is the open directory
+// that holds the entry.
+std::optional<std::uint8_t> ReadStoredBits(const fs::path& host, int& error, int dir = -1) {
   char value[256];
-  ssize_t length = ::getxattr(host.c_str(), kXattrName, value, sizeof value);
+  ssize_t length = dir >= 0 ? GetXattrAt(dir, host.filename().c_str(), value, sizeof value) : -1;
+  if (dir < 0 || (length < 0 && errno == ENOSYS)) length = ::getxattr(host.c_str(), kXattrName, value, sizeof value);
   error = length < 0 ? errno : 0;
   return length < 0 ? std::nullopt : ParseStored(value, length);
 }
 
-std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device) {
+std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device, int dir) {
   if (WithoutXattrs().count(device)) return std::nullopt;
   int error = 0;
-  auto bits = ReadStoredBits(host, error);
+  auto bits = ReadStoredBits(host, error, dir);
   if (XattrsUnsupported(error)) WithoutXattrs().insert(device);
   return bits;
 }
@@ -127,8 +148,9 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
 
 namespace detail {
 
-bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
-                   Stored stored, const struct stat* known) {
+// `dir` (or -1) is the open directory holding the entry.
+bool ReadEntryInfoIn(int dir, const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
+                     const struct stat* known) {
   struct stat st {};
   if (known)
     st = *known;
@@ -154,7 +176,7 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
     st = target;
   }
   std::optional<std::uint8_t> bits;
-  if (stored == Stored::Read) bits = ReadStored(host, st.st_dev);
+  if (stored == Stored::Read) bits = ReadStored(host, st.st_dev, dir);
   if (S_ISDIR(st.st_mode)) {
     info.isDirectory = true;
     info.attr = kDirectory | (bits ? *bits & kStoredDirectoryBits : Unstored(hostName, true));
@@ -165,6 +187,11 @@ bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& i
   if (!HostWritable(st)) info.attr |= kReadOnly;
   info.size = st.st_size;
   return true;
+}
+
+bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
+                   const struct stat* known) {
+  return ReadEntryInfoIn(-1, host, hostName, info, stored, known);
 }
 
 bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr) {
@@ -184,7 +211,7 @@ bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName,
   if (dir < 0) return ReadEntryInfo(host, hostName, info, stored);
   struct stat st {};
   if (::fstatat(dir, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  return ReadEntryInfo(host, hostName, info, stored, &st);
+  return ReadEntryInfoIn(dir, host, hostName, info, stored, &st);
 }
 
 void MarkArchived(int fd) {

@@ -368,14 +368,19 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
 
 int CreateUnnamed(std::string_view directory, Handle& handle) {
   Location where;
-  if (int error = Locate(directory, Last::MustBeName, where)) return error;
-  if (!where.exists) return kPathNotFound;
+  if (int error = Locate(directory, Last::OpenedNext, where)) return error;
   if (int error = WritableDrive(where)) return error;
   // A drive of a configured capacity counts what its named files take; the name is given
   // through the file's path under /proc.
   static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
   if (where.driveConfig->capacity || !canName) return kInvalidFunction;
-  int fd = OpenBeneath(where, where.belowRoot, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  constexpr int kUnnamed = O_TMPFILE | O_RDWR | O_CLOEXEC;
+  int fd = OpenBeneath(where, where.belowRoot, kUnnamed, 0666);
+  if (fd < 0 && errno == ENOENT) {  // the host may hold the name otherwise, or not at all
+    if (int error = Locate(directory, Last::MustBeName, where)) return error;
+    if (!where.exists) return kPathNotFound;
+    fd = OpenBeneath(where, where.belowRoot, kUnnamed, 0666);
+  }
   if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR ? kInvalidFunction : BeneathError(errno, kPathNotFound);
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;

@@ -90,7 +90,10 @@ struct Location {
   std::string hostName() const { return host.filename().native(); }
 };
 // ExpectedNew: as MayBeNew, for a name that is most likely free (the listing is asked first).
-enum class Last { MustBeName, MayBeNew, ExpectedNew, MayBePattern };
+// OpenedNext: as MustBeName, for a name the caller opens at once: a name the host may hold as
+// it is counts as there unchecked, and an open that finds nothing locates it again with
+// MustBeName.
+enum class Last { MustBeName, MayBeNew, ExpectedNew, MayBePattern, OpenedNext };
 // Resolves a path given in ANSI. With MayBePattern the last component is kept for
 // matching (trailingSeparator tells a path that ended in "\") and `listing` is set.
 int Locate(std::string_view ansiPath, Last last, Location& location,

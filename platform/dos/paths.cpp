@@ -36,7 +36,7 @@ void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
 
 int InvalidNameError(bool isLast, Last last) {
   if (!isLast) return kPathNotFound;
-  return last == Last::MustBeName ? kFileNotFound : kPathNotFound;
+  return last == Last::MustBeName || last == Last::OpenedNext ? kFileNotFound : kPathNotFound;
 }
 
 int CheckNames(const std::vector<std::string>& parts, Last last) {
@@ -79,6 +79,10 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   location.components.push_back(upper);
   location.parentHost = location.host;
   location.givenLast = given;
+  if (guess && last == Last::OpenedNext && MayBeOwnHostName(location.parentHost, upper)) {
+    Descend(location, upper);
+    return kOk;
+  }
   // A removal found this way drops the directory's listing instead of being applied to
   // it: keeping the listing true would cost two stats of the directory per removal.
   if (guess && last != Last::MayBePattern && last != Last::ExpectedNew &&

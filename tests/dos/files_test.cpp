@@ -278,7 +278,15 @@ TEST_F(DosTest, AnUnnamedFileTakesAFreeNameWholeOrLeavesNothing) {
   EXPECT_EQ(data.date, 0x4AB1);
   EXPECT_EQ(data.time, 0x5000);
 
+  // A folder the host holds in lower case is found all the same.
+  fs::create_directories(Host("C", "klein"));
+  ASSERT_EQ(CreateUnnamed("C:\\KLEIN\\", h), kOk);
+  ASSERT_EQ(NameFile(h, "C:\\KLEIN\\DRIN.TXT", kArchive), kOk);
+  EXPECT_EQ(Close(h), kOk);
+  EXPECT_TRUE(fs::exists(Host("C", "klein/DRIN.TXT")));
+
   EXPECT_EQ(CreateUnnamed("C:\\NICHT", h), kPathNotFound);
+  EXPECT_EQ(CreateUnnamed("C:\\DIR\\NEU.TXT", h), kPathNotFound) << "a file is no folder";
   EXPECT_EQ(CreateUnnamed("D:\\", h), kWriteProtect);
   EXPECT_EQ(CreateUnnamed("E:\\", h), kInvalidFunction) << "a drive of its own capacity";
 }
