@@ -4,6 +4,7 @@
 // as archive.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -51,21 +52,31 @@ std::optional<std::uint8_t> ParseStored(const char* value, ssize_t length) {
 }
 
 // The entry `name` of the open directory `dir` as getxattr(2) reads it, without walking its
-// whole path again; -1 with ENOSYS from kernels before 6.13, which lack the call.
+// whole path again; -1 with ENOSYS where the kernel lacks the call (before 6.13) or a filter
+// refuses it (EPERM), from then on without asking.
 ssize_t GetXattrAt(int dir, const char* name, char* value, std::size_t size) {
-  constexpr long kGetXattrAt = 464;  // one number on every architecture
+#if defined(SYS_getxattrat)
+  constexpr long kGetXattrAt = SYS_getxattrat;
+#elif defined(__x86_64__) || defined(__aarch64__)
+  constexpr long kGetXattrAt = 464;  // where the C library's headers are older than the call
+#else
+  constexpr long kGetXattrAt = -1;
+#endif
   struct {
     std::uint64_t value;
     std::uint32_t size;
     std::uint32_t flags;
   } args{reinterpret_cast<std::uintptr_t>(value), static_cast<std::uint32_t>(size), 0};
-  static bool available = true;
+  static bool available = kGetXattrAt >= 0;
   if (!available) {
     errno = ENOSYS;
     return -1;
   }
   auto length = ::syscall(kGetXattrAt, dir, name, 0, kXattrName, &args, sizeof args);
-  if (length < 0 && errno == ENOSYS) available = false;
+  if (length < 0 && (errno == ENOSYS || errno == EPERM)) {
+    available = false;
+    errno = ENOSYS;
+  }
   return length;
 }
 
