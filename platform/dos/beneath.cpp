@@ -96,10 +96,9 @@ int RootDescriptor(int drive, const fs::path& folder, bool fresh) {
 void ResolveByWalking(bool on) { walkForced = on; }
 
 int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode) {
-  const fs::path relative = belowRoot.empty() ? fs::path(".") : belowRoot;
   auto open = [&](int root) {
-    if (KernelResolves(root)) return OpenResolvedBeneath(root, relative.c_str(), flags, mode);
-    return OpenByWalking(root, relative, flags, mode);
+    if (KernelResolves(root)) return OpenResolvedBeneath(root, belowRoot.empty() ? "." : belowRoot.c_str(), flags, mode);
+    return OpenByWalking(root, belowRoot.empty() ? fs::path(".") : belowRoot, flags, mode);
   };
   int root = RootDescriptor(where.drive, where.driveConfig->root, /*fresh=*/false);
   if (root < 0) return -1;
