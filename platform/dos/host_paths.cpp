@@ -42,7 +42,7 @@ std::optional<Holding> DriveHolding(const path& host) {
 
 // The 8.3 name (OEM) that `hostName` shows as in the host folder `folder`.
 std::optional<std::string> DosNameIn(const path& folder, const std::string& hostName) {
-  const detail::Listing* listing = detail::ListDirectory(folder);
+  const detail::Listing* listing = detail::ListDirectory(folder.native());
   if (!listing) return std::nullopt;
   for (const auto& [dosName, entry] : listing->hostByDos)
     if (entry.name == hostName) return dosName;

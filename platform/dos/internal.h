@@ -50,10 +50,10 @@ struct Listing {
 // The names of a host directory, checked by one stat and read anew only when the
 // directory changed; nullptr when it cannot be read. The pointer stays valid until the
 // next call into the cache. `serial` tells this reading of the names from any other.
-const Listing* ListDirectory(const fs::path& hostDir, int* error = nullptr,
+const Listing* ListDirectory(const std::string& hostDir, int* error = nullptr,
                              std::uint64_t* serial = nullptr);
 // What the cache last knew a DOS name as, unchecked: nullptr when it knows nothing.
-const std::string* CachedHostName(const fs::path& hostDir, const std::string& dosName);
+const std::string* CachedHostName(const std::string& hostDir, const std::string& dosName);
 // Our own changes, so that the cache need not read the directory again. They apply to
 // the listing of `serial` (the one this call checked before the change); any other
 // listing of the directory is dropped. `dirFd`, where the change went through one, is the

@@ -58,7 +58,7 @@ Stamp StampFrom(const struct stat& st) {
   return {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
 }
 
-bool StampOf(const fs::path& dir, Stamp& stamp, int& error) {
+bool StampOf(const std::string& dir, Stamp& stamp, int& error) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) {
     error = ErrorFromErrno(errno, kPathNotFound);
@@ -89,7 +89,7 @@ bool Trusted(const Cached& cached, const Stamp& stamp) {
 
 // `stamp` is the open directory's, taken before its names are read. The names come
 // straight from getdents64: a directory stream would stat and allocate once more.
-bool ReadNames(const fs::path& dir, std::vector<HostEntry>& names, Stamp& stamp, int& error) {
+bool ReadNames(const std::string& dir, std::vector<HostEntry>& names, Stamp& stamp, int& error) {
   Descriptor d(::open(dir.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC));
   struct stat st {};
   if (!d || ::fstat(d.get(), &st) != 0) {
@@ -137,16 +137,16 @@ Listing BuildListing(std::vector<HostEntry> entries) {
   return listing;
 }
 
-Cached* Lookup(const fs::path& dir) {
+Cached* Lookup(const std::string& dir) {
   auto& cache = Cache();
-  auto it = cache.find(dir.native());
+  auto it = cache.find(dir);
   return it == cache.end() ? nullptr : &it->second;
 }
 
 // Our own change applies only to the listing the same call checked before making it;
 // any other is dropped and read anew when next asked for.
 Cached* CheckedBefore(const fs::path& dir, std::uint64_t serial) {
-  Cached* cached = Lookup(dir);
+  Cached* cached = Lookup(dir.native());
   if (cached && cached->serial != serial) {
     Cache().erase(dir.native());
     return nullptr;
@@ -162,7 +162,7 @@ void Restamp(const fs::path& dir, Cached& cached, int dirFd) {
   struct stat st {};
   if (dirFd >= 0 && ::fstat(dirFd, &st) == 0) {
     cached.stamp = StampFrom(st);
-  } else if (!StampOf(dir, cached.stamp, error)) {
+  } else if (!StampOf(dir.native(), cached.stamp, error)) {
     Cache().erase(dir.native());
     return;
   }
@@ -172,13 +172,13 @@ void Restamp(const fs::path& dir, Cached& cached, int dirFd) {
 
 }  // namespace
 
-const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* serial) {
+const Listing* ListDirectory(const std::string& dir, int* error, std::uint64_t* serial) {
   int failure = kOk;
   Stamp stamp;
   Cached* cached = Lookup(dir);
   // One the cache does not hold is stamped as it is read.
   if (cached && !StampOf(dir, stamp, failure)) {
-    Cache().erase(dir.native());
+    Cache().erase(dir);
     if (error) *error = failure;
     return nullptr;
   }
@@ -190,7 +190,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
     }
     auto& cache = Cache();
     if (!cached && cache.size() >= kMaxCachedDirectories) cache.clear();
-    cached = &cache[dir.native()];
+    cached = &cache[dir];
     cached->listing = BuildListing(std::move(names));
     cached->stamp = stamp;
     cached->serial = NextSerial();
@@ -202,7 +202,7 @@ const Listing* ListDirectory(const fs::path& dir, int* error, std::uint64_t* ser
   return &cached->listing;
 }
 
-const std::string* CachedHostName(const fs::path& dir, const std::string& dosName) {
+const std::string* CachedHostName(const std::string& dir, const std::string& dosName) {
   const Cached* cached = Lookup(dir);
   if (!cached) return nullptr;
   auto found = cached->listing.hostByDos.find(dosName);

@@ -52,76 +52,100 @@ int CheckNames(const std::vector<std::string>& parts, Last last) {
 // so it always keeps its own: where the host has an entry of exactly that name, it is
 // the one DOS means, whatever else the directory holds. Such a step needs no listing;
 // whether the entry is there shows at the first host call below it.
-bool MayBeOwnHostName(const fs::path& dir, const std::string& upper) {
+bool MayBeOwnHostName(const std::string& dir, const std::string& upper) {
   for (unsigned char c : upper)
     if (c >= 0x80) return false;
   const std::string* known = CachedHostName(dir, upper);
   return !known || *known == upper;
 }
 
+// The host path and the path below the drive's root as a walk grows them: strings, made
+// paths once at its end, as a path would split itself into components at every step.
+struct WalkedPaths {
+  std::string host;
+  std::string belowRoot;
+
+  static void Append(std::string& folder, std::string_view name) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    folder += name;
+  }
+  static std::string Joined(std::string folder, std::string_view name) {
+    Append(folder, name);
+    return folder;
+  }
+  void Descend(std::string_view name) {
+    Append(host, name);
+    Append(belowRoot, name);
+  }
+  void Into(Location& location) {
+    location.host = std::move(host);
+    location.belowRoot = std::move(belowRoot);
+  }
+};
+
 // The lstat of an entry, walked from the drive's open root rather than the host's root.
-bool StatBelowRoot(const Location& location, const fs::path& belowRoot, struct stat& st) {
+bool StatBelowRoot(const Location& location, const std::string& belowRoot, struct stat& st) {
   const int root = DriveRoot(location);
   if (root < 0) return ::lstat((location.driveConfig->root / belowRoot).c_str(), &st) == 0;
   return ::fstatat(root, belowRoot.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-void Descend(Location& location, const std::string& hostName) {
-  location.host /= hostName;
-  location.belowRoot /= hostName;
-}
-
 // A guess of MayBeOwnHostName did not hold: walk again with listings only.
 constexpr int kGuessFailed = -1;
 
-int FindLast(const std::string& given, Last last, bool guess, bool guessed, Location& location) {
+int FindLast(const std::string& given, Last last, bool guess, bool guessed, WalkedPaths& paths,
+             Location& location) {
   auto upper = text::OemUpper(given);
   location.components.push_back(upper);
-  location.parentHost = location.host;
+  location.parentHost = paths.host;
   location.givenLast = given;
-  if (guess && last == Last::OpenedNext && MayBeOwnHostName(location.parentHost, upper)) {
-    Descend(location, upper);
+  const bool ownName = guess && MayBeOwnHostName(paths.host, upper);
+  if (ownName && last == Last::OpenedNext) {
+    paths.Descend(upper);
+    paths.Into(location);
     return kOk;
   }
   // A removal found this way drops the directory's listing instead of being applied to
   // it: keeping the listing true would cost two stats of the directory per removal.
-  if (guess && last != Last::MayBePattern && last != Last::ExpectedNew &&
-      MayBeOwnHostName(location.parentHost, upper)) {
+  if (ownName && last != Last::MayBePattern && last != Last::ExpectedNew) {
     struct stat st {};
-    if (StatBelowRoot(location, location.belowRoot / upper, st)) {
-      Descend(location, upper);
+    if (StatBelowRoot(location, WalkedPaths::Joined(paths.belowRoot, upper), st)) {
+      paths.Descend(upper);
+      paths.Into(location);
       location.entryStat = st;
       location.exists = true;
       return kOk;
     }
   }
   int error = kPathNotFound;
-  location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial);
+  location.listing = ListDirectory(paths.host, &error, &location.listingSerial);
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
   location.exists = found != location.listing->hostByDos.end();
-  Descend(location, location.exists ? found->second.name : text::OemToUtf8(given));
+  paths.Descend(location.exists ? found->second.name : text::OemToUtf8(given));
+  paths.Into(location);
   return kOk;
 }
 
 int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location& location) {
+  WalkedPaths paths{location.host.native(), {}};
   bool guessed = false;
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     auto upper = text::OemUpper(parts[i]);
     location.components.push_back(upper);
-    if (guess && MayBeOwnHostName(location.host, upper)) {
-      Descend(location, upper);
+    if (guess && MayBeOwnHostName(paths.host, upper)) {
+      paths.Descend(upper);
       guessed = true;
       continue;
     }
     int error = kPathNotFound;
-    const Listing* listing = ListDirectory(location.host, &error);
+    const Listing* listing = ListDirectory(paths.host, &error);
     if (!listing) return guessed ? kGuessFailed : error;
     auto found = listing->hostByDos.find(upper);
     if (found == listing->hostByDos.end()) return kPathNotFound;
-    Descend(location, found->second.name);
+    paths.Descend(found->second.name);
   }
-  return FindLast(parts.back(), last, guess, guessed, location);
+  return FindLast(parts.back(), last, guess, guessed, paths, location);
 }
 
 }  // namespace
