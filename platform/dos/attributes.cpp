@@ -155,10 +155,6 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
   return SetFileAttributes(self, where.hostName(), attr);
 }
 
-}  // namespace
-
-namespace detail {
-
 // `dir` (or -1) is the open directory holding the entry.
 bool ReadEntryInfoIn(int dir, const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
                      const struct stat* known) {
@@ -199,6 +195,10 @@ bool ReadEntryInfoIn(int dir, const fs::path& host, std::string_view hostName, E
   info.size = st.st_size;
   return true;
 }
+
+}  // namespace
+
+namespace detail {
 
 bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
                    const struct stat* known) {
