@@ -99,15 +99,15 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Walk
   location.components.push_back(upper);
   location.parentHost = paths.host;
   location.givenLast = given;
-  const bool ownName = guess && MayBeOwnHostName(paths.host, upper);
-  if (ownName && last == Last::OpenedNext) {
-    paths.Descend(upper);
-    paths.Into(location);
-    return kOk;
-  }
   // A removal found this way drops the directory's listing instead of being applied to
   // it: keeping the listing true would cost two stats of the directory per removal.
-  if (ownName && last != Last::MayBePattern && last != Last::ExpectedNew) {
+  const bool mayGuess = guess && last != Last::MayBePattern && last != Last::ExpectedNew;
+  if (mayGuess && MayBeOwnHostName(paths.host, upper)) {
+    if (last == Last::OpenedNext) {  // its open tells
+      paths.Descend(upper);
+      paths.Into(location);
+      return kOk;
+    }
     struct stat st {};
     if (StatBelowRoot(location, WalkedPaths::Joined(paths.belowRoot, upper), st)) {
       paths.Descend(upper);
