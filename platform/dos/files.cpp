@@ -25,9 +25,10 @@ namespace {
 constexpr Handle kFirstHandle = 5;  // 0 to 4 are DOS's own devices
 constexpr std::size_t kMaxHandles = 250;
 // The program's blocks of 65,535 bytes are collected into host writes of this size, at
-// multiples of it: aligned to the host's pages, few enough that the calls cost little, and
-// small enough to stay in the processor's cache.
-constexpr std::int64_t kChunk = 1 << 20;
+// multiples of it: aligned to the host's pages, and small enough to stay in the cache.
+// Writes of 1 MiB measured a few percent faster on a quiet machine, but now and then four
+// times slower: the kernel then looks for large runs of free memory to hold them.
+constexpr std::int64_t kChunk = 1 << 16;
 // Below this much free host space every write goes straight to the host, which then
 // decides at the write call how many bytes fit.
 constexpr std::int64_t kSpareRoom = std::int64_t{64} << 20;
