@@ -82,15 +82,16 @@ ssize_t GetXattrAt(int dir, const char* name, char* value, std::size_t size) {
 
 // `error` is getxattr's errno, 0 when it answered. `dir` (or -1) is the open directory
 // that holds the entry.
-std::optional<std::uint8_t> ReadStoredBits(const fs::path& host, int& error, int dir = -1) {
+std::optional<std::uint8_t> ReadStoredBits(const std::string& host, int& error, int dir = -1) {
   char value[256];
-  ssize_t length = dir >= 0 ? GetXattrAt(dir, host.filename().c_str(), value, sizeof value) : -1;
+  const char* name = host.c_str() + (host.rfind('/') + 1);
+  ssize_t length = dir >= 0 ? GetXattrAt(dir, name, value, sizeof value) : -1;
   if (dir < 0 || (length < 0 && errno == ENOSYS)) length = ::getxattr(host.c_str(), kXattrName, value, sizeof value);
   error = length < 0 ? errno : 0;
   return length < 0 ? std::nullopt : ParseStored(value, length);
 }
 
-std::optional<std::uint8_t> ReadStored(const fs::path& host, dev_t device, int dir) {
+std::optional<std::uint8_t> ReadStored(const std::string& host, dev_t device, int dir) {
   if (WithoutXattrs().count(device)) return std::nullopt;
   int error = 0;
   auto bits = ReadStoredBits(host, error, dir);
@@ -156,7 +157,7 @@ int SetAttributesOf(std::string_view path, std::uint8_t attr) {
 }
 
 // `dir` (or -1) is the open directory holding the entry.
-bool ReadEntryInfoIn(int dir, const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
+bool ReadEntryInfoIn(int dir, const std::string& host, std::string_view hostName, EntryInfo& info, Stored stored,
                      const struct stat* known) {
   struct stat st {};
   if (known)
@@ -200,12 +201,12 @@ bool ReadEntryInfoIn(int dir, const fs::path& host, std::string_view hostName, E
 
 namespace detail {
 
-bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info, Stored stored,
+bool ReadEntryInfo(const std::string& host, std::string_view hostName, EntryInfo& info, Stored stored,
                    const struct stat* known) {
   return ReadEntryInfoIn(-1, host, hostName, info, stored, known);
 }
 
-bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr) {
+bool ReadDirectoryAttributes(const std::string& host, std::string_view hostName, std::uint8_t& attr) {
   int error = 0;
   auto bits = ReadStoredBits(host, error);
   if (error && !NoneStored(error)) return false;
@@ -215,10 +216,10 @@ bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, st
 
 bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored) {
   const struct stat* known = where.entryStat ? &*where.entryStat : nullptr;
-  return ReadEntryInfo(where.host, where.host.filename().native(), info, stored, known);
+  return ReadEntryInfo(where.host, where.hostName(), info, stored, known);
 }
 
-bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info, Stored stored) {
+bool ReadEntryInfoAt(int dir, const std::string& host, const std::string& hostName, EntryInfo& info, Stored stored) {
   if (dir < 0) return ReadEntryInfo(host, hostName, info, stored);
   struct stat st {};
   if (::fstatat(dir, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
@@ -246,7 +247,7 @@ int SetNewFileAttributes(int fd, std::string_view hostName, std::uint8_t attr) {
   return stored ? kOk : kAccessDenied;
 }
 
-bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory) {
+bool WriteStoredAttributes(const std::string& host, std::uint8_t attr, bool isDirectory) {
   char value[8];
   unsigned byte = isDirectory ? (attr & kStoredDirectoryBits) | kDirectory
                               : attr & (kStoredFileBits | kReadOnly);

@@ -95,10 +95,11 @@ int RootDescriptor(int drive, const fs::path& folder, bool fresh) {
 
 void ResolveByWalking(bool on) { walkForced = on; }
 
-int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode) {
+int OpenBeneath(const Location& where, const std::string& belowRoot, int flags, mode_t mode) {
+  const char* relative = belowRoot.empty() ? "." : belowRoot.c_str();
   auto open = [&](int root) {
-    if (KernelResolves(root)) return OpenResolvedBeneath(root, belowRoot.empty() ? "." : belowRoot.c_str(), flags, mode);
-    return OpenByWalking(root, belowRoot.empty() ? fs::path(".") : belowRoot, flags, mode);
+    if (KernelResolves(root)) return OpenResolvedBeneath(root, relative, flags, mode);
+    return OpenByWalking(root, relative, flags, mode);
   };
   int root = RootDescriptor(where.drive, where.driveConfig->root, /*fresh=*/false);
   if (root < 0) return -1;
@@ -120,7 +121,7 @@ void ForgetRootDescriptors() {
 
 int OpenParentBeneath(const Location& where, Descriptor& dir) {
   const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-  dir = Descriptor(OpenBeneath(where, where.belowRoot.parent_path(), flags));
+  dir = Descriptor(OpenBeneath(where, where.belowRootParent(), flags));
   return dir ? kOk : BeneathError(errno, kPathNotFound);
 }
 

@@ -23,7 +23,7 @@ struct Candidate {
 };
 
 struct Search {
-  fs::path dir;
+  std::string dir;
   std::uint8_t mask = 0;
   FindDetail detail = FindDetail::Full;
   std::vector<Candidate> candidates;
@@ -64,11 +64,11 @@ bool ReadKind(const Search& search, const Candidate& c, std::uint8_t& attr) {
     attr = 0;
     return true;
   }
-  return c.type == DT_DIR && ReadDirectoryAttributes(search.dir / c.hostName, c.hostName, attr);
+  return c.type == DT_DIR && ReadDirectoryAttributes(HostChild(search.dir, c.hostName), c.hostName, attr);
 }
 
 bool ReadCandidate(Search& search, const Candidate& c, EntryInfo& info) {
-  return ReadEntryInfoAt(FolderDescriptor(search), search.dir / c.hostName, c.hostName, info);
+  return ReadEntryInfoAt(FolderDescriptor(search), HostChild(search.dir, c.hostName), c.hostName, info);
 }
 
 // The next candidate the mask admits, filled into `data`; false at the end.

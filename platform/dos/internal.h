@@ -58,9 +58,9 @@ const std::string* CachedHostName(const std::string& hostDir, const std::string&
 // the listing of `serial` (the one this call checked before the change); any other
 // listing of the directory is dropped. `dirFd`, where the change went through one, is the
 // directory's descriptor: its new stamp is taken through it.
-void NoteAdded(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName,
+void NoteAdded(const std::string& hostDir, std::uint64_t serial, const std::string& dosName,
                const std::string& hostName, int dirFd = -1);
-void NoteRemoved(const fs::path& hostDir, std::uint64_t serial, const std::string& dosName, int dirFd = -1);
+void NoteRemoved(const std::string& hostDir, std::uint64_t serial, const std::string& dosName, int dirFd = -1);
 void ForgetListings();
 
 // --- drives.cpp: per-process drive state ---
@@ -77,9 +77,11 @@ struct Location {
   const machine::Drive* driveConfig = nullptr;
   std::vector<std::string> components;  // upper case, below the root
   std::string givenLast;                // the last component as given (case kept)
-  fs::path parentHost;                  // host folder holding the last component
-  fs::path host;                        // host path of the whole
-  fs::path belowRoot;                   // the same below the drive's root; empty: the root
+  // Host paths are plain strings here: a filesystem path splits itself into its components
+  // whenever it is made, which a lookup on every service would pay for again and again.
+  std::string parentHost;               // host folder holding the last component
+  std::string host;                     // host path of the whole
+  std::string belowRoot;                // the same below the drive's root; empty: the root
   bool exists = false;                  // the last component was found (or is the root)
   std::uint64_t listingSerial = 0;      // the parent's listing this call checked; 0: none
   const Listing* listing = nullptr;     // that listing, valid until the next call into the cache
@@ -87,8 +89,14 @@ struct Location {
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
-  std::string hostName() const { return host.filename().native(); }
+  std::string hostName() const { return host.substr(host.rfind('/') + 1); }
+  std::string belowRootParent() const {  // the folder below the root holding the last component
+    auto slash = belowRoot.rfind('/');
+    return slash == std::string::npos ? std::string() : belowRoot.substr(0, slash);
+  }
 };
+// `name` in the host folder `folder`.
+std::string HostChild(std::string folder, std::string_view name);
 // ExpectedNew: as MayBeNew, for a name that is most likely free (the listing is asked first).
 // OpenedNext: as MustBeName, for a name the caller opens at once: a name the host may hold as
 // it is counts as there unchecked, and an open that finds nothing locates it again with
@@ -122,7 +130,7 @@ class Descriptor {
 // Opens `belowRoot` (empty: the root) of the location's drive as open(2) would, except that
 // no link leads out of the drive: -1 with errno EXDEV then (and, where the kernel cannot
 // resolve beneath a folder, for any link on the way: a stricter walk).
-int OpenBeneath(const Location& where, const fs::path& belowRoot, int flags, mode_t mode = 0);
+int OpenBeneath(const Location& where, const std::string& belowRoot, int flags, mode_t mode = 0);
 // The folder holding the location's last component.
 int OpenParentBeneath(const Location& where, Descriptor& dir);
 // The descriptor of the location's drive root, kept open for the program's life; -1 when
@@ -154,17 +162,17 @@ struct EntryInfo {
 // Skip leaves out hidden, system and archive (and a directory's read-only bit), which
 // cost a read of the extended attribute. `known` is the entry's lstat when the caller has it.
 enum class Stored { Read, Skip };
-bool ReadEntryInfo(const fs::path& host, std::string_view hostName, EntryInfo& info,
+bool ReadEntryInfo(const std::string& host, std::string_view hostName, EntryInfo& info,
                    Stored stored = Stored::Read, const struct stat* known = nullptr);
 bool ReadEntryInfo(const Location& where, EntryInfo& info, Stored stored);
 // As above for the entry `hostName` of the open directory `dir`, stat relative to it.
-bool ReadEntryInfoAt(int dir, const fs::path& host, const std::string& hostName, EntryInfo& info,
+bool ReadEntryInfoAt(int dir, const std::string& host, const std::string& hostName, EntryInfo& info,
                      Stored stored = Stored::Read);
 // The attribute byte of an entry that the reading of its directory typed as a directory,
 // from its stored attributes alone (no stat); false when they could not be asked for.
-bool ReadDirectoryAttributes(const fs::path& host, std::string_view hostName, std::uint8_t& attr);
+bool ReadDirectoryAttributes(const std::string& host, std::string_view hostName, std::uint8_t& attr);
 // `host` is written through, whatever it is: callers hand in a descriptor's ProcPath.
-bool WriteStoredAttributes(const fs::path& host, std::uint8_t attr, bool isDirectory);
+bool WriteStoredAttributes(const std::string& host, std::uint8_t attr, bool isDirectory);
 // The attributes of a file just made without any, given through its descriptor: only what
 // differs from what a file without stored attributes shows is stored.
 int SetNewFileAttributes(int fd, std::string_view hostName, std::uint8_t attr);

@@ -145,10 +145,10 @@ Cached* Lookup(const std::string& dir) {
 
 // Our own change applies only to the listing the same call checked before making it;
 // any other is dropped and read anew when next asked for.
-Cached* CheckedBefore(const fs::path& dir, std::uint64_t serial) {
-  Cached* cached = Lookup(dir.native());
+Cached* CheckedBefore(const std::string& dir, std::uint64_t serial) {
+  Cached* cached = Lookup(dir);
   if (cached && cached->serial != serial) {
-    Cache().erase(dir.native());
+    Cache().erase(dir);
     return nullptr;
   }
   return cached;
@@ -157,13 +157,13 @@ Cached* CheckedBefore(const fs::path& dir, std::uint64_t serial) {
 // After our own change the cached names are true again and the new times are ours. A
 // change by another process between our change and this stamp is in the same clock tick
 // and shows when the tick is over (Trusted).
-void Restamp(const fs::path& dir, Cached& cached, int dirFd) {
+void Restamp(const std::string& dir, Cached& cached, int dirFd) {
   int error = 0;
   struct stat st {};
   if (dirFd >= 0 && ::fstat(dirFd, &st) == 0) {
     cached.stamp = StampFrom(st);
-  } else if (!StampOf(dir.native(), cached.stamp, error)) {
-    Cache().erase(dir.native());
+  } else if (!StampOf(dir, cached.stamp, error)) {
+    Cache().erase(dir);
     return;
   }
   cached.racy = IsRacy(cached.stamp);
@@ -209,7 +209,7 @@ const std::string* CachedHostName(const std::string& dir, const std::string& dos
   return found == cached->listing.hostByDos.end() ? nullptr : &found->second.name;
 }
 
-void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dosName,
+void NoteAdded(const std::string& dir, std::uint64_t serial, const std::string& dosName,
                const std::string& hostName, int dirFd) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
@@ -217,12 +217,12 @@ void NoteAdded(const fs::path& dir, std::uint64_t serial, const std::string& dos
   Restamp(dir, *cached, dirFd);
 }
 
-void NoteRemoved(const fs::path& dir, std::uint64_t serial, const std::string& dosName, int dirFd) {
+void NoteRemoved(const std::string& dir, std::uint64_t serial, const std::string& dosName, int dirFd) {
   Cached* cached = CheckedBefore(dir, serial);
   if (!cached) return;
   // A name that won a collision hands its 8.3 name on; reading anew settles who gets it.
   if (cached->listing.collisions) {
-    Cache().erase(dir.native());
+    Cache().erase(dir);
     return;
   }
   cached->listing.hostByDos.erase(dosName);

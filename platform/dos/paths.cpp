@@ -59,98 +59,84 @@ bool MayBeOwnHostName(const std::string& dir, const std::string& upper) {
   return !known || *known == upper;
 }
 
-// The host path and the path below the drive's root as a walk grows them: strings, made
-// paths once at its end, as a path would split itself into components at every step.
-struct WalkedPaths {
-  std::string host;
-  std::string belowRoot;
-
-  static void Append(std::string& folder, std::string_view name) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    folder += name;
-  }
-  static std::string Joined(std::string folder, std::string_view name) {
-    Append(folder, name);
-    return folder;
-  }
-  void Descend(std::string_view name) {
-    Append(host, name);
-    Append(belowRoot, name);
-  }
-  void Into(Location& location) {
-    location.host = std::move(host);
-    location.belowRoot = std::move(belowRoot);
-  }
-};
+void AppendName(std::string& folder, std::string_view name) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += name;
+}
 
 // The lstat of an entry, walked from the drive's open root rather than the host's root.
 bool StatBelowRoot(const Location& location, const std::string& belowRoot, struct stat& st) {
   const int root = DriveRoot(location);
-  if (root < 0) return ::lstat((location.driveConfig->root / belowRoot).c_str(), &st) == 0;
+  if (root < 0) return ::lstat(HostChild(location.driveConfig->root.native(), belowRoot).c_str(), &st) == 0;
   return ::fstatat(root, belowRoot.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void Descend(Location& location, std::string_view hostName) {
+  AppendName(location.host, hostName);
+  AppendName(location.belowRoot, hostName);
 }
 
 // A guess of MayBeOwnHostName did not hold: walk again with listings only.
 constexpr int kGuessFailed = -1;
 
-int FindLast(const std::string& given, Last last, bool guess, bool guessed, WalkedPaths& paths,
-             Location& location) {
+int FindLast(const std::string& given, Last last, bool guess, bool guessed, Location& location) {
   auto upper = text::OemUpper(given);
   location.components.push_back(upper);
-  location.parentHost = paths.host;
+  location.parentHost = location.host;
   location.givenLast = given;
   // A removal found this way drops the directory's listing instead of being applied to
   // it: keeping the listing true would cost two stats of the directory per removal.
   const bool mayGuess = guess && last != Last::MayBePattern && last != Last::ExpectedNew;
-  if (mayGuess && MayBeOwnHostName(paths.host, upper)) {
+  if (mayGuess && MayBeOwnHostName(location.parentHost, upper)) {
     if (last == Last::OpenedNext) {  // its open tells
-      paths.Descend(upper);
-      paths.Into(location);
+      Descend(location, upper);
       return kOk;
     }
     struct stat st {};
-    if (StatBelowRoot(location, WalkedPaths::Joined(paths.belowRoot, upper), st)) {
-      paths.Descend(upper);
-      paths.Into(location);
+    if (StatBelowRoot(location, HostChild(location.belowRoot, upper), st)) {
+      Descend(location, upper);
       location.entryStat = st;
       location.exists = true;
       return kOk;
     }
   }
   int error = kPathNotFound;
-  location.listing = ListDirectory(paths.host, &error, &location.listingSerial);
+  location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial);
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
   location.exists = found != location.listing->hostByDos.end();
-  paths.Descend(location.exists ? found->second.name : text::OemToUtf8(given));
-  paths.Into(location);
+  Descend(location, location.exists ? found->second.name : text::OemToUtf8(given));
   return kOk;
 }
 
 int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location& location) {
-  WalkedPaths paths{location.host.native(), {}};
   bool guessed = false;
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     auto upper = text::OemUpper(parts[i]);
     location.components.push_back(upper);
-    if (guess && MayBeOwnHostName(paths.host, upper)) {
-      paths.Descend(upper);
+    if (guess && MayBeOwnHostName(location.host, upper)) {
+      Descend(location, upper);
       guessed = true;
       continue;
     }
     int error = kPathNotFound;
-    const Listing* listing = ListDirectory(paths.host, &error);
+    const Listing* listing = ListDirectory(location.host, &error);
     if (!listing) return guessed ? kGuessFailed : error;
     auto found = listing->hostByDos.find(upper);
     if (found == listing->hostByDos.end()) return kPathNotFound;
-    paths.Descend(found->second.name);
+    Descend(location, found->second.name);
   }
-  return FindLast(parts.back(), last, guess, guessed, paths, location);
+  return FindLast(parts.back(), last, guess, guessed, location);
 }
 
 }  // namespace
 
 namespace detail {
+
+std::string HostChild(std::string folder, std::string_view name) {
+  AppendName(folder, name);
+  return folder;
+}
 
 std::string Location::DosPath() const {
   std::string out(1, static_cast<char>('A' + drive));
@@ -193,7 +179,7 @@ int Locate(std::string_view ansiPath, Last last, Location& location, bool* trail
     location = Location();
     location.drive = drive;
     location.driveConfig = config;
-    location.host = location.parentHost = config->root;
+    location.host = location.parentHost = config->root.native();
     location.exists = true;
   };
   start();

@@ -84,7 +84,7 @@ int OpenContainingFolder(std::string_view path, int& folder, std::string& hostNa
   if (where.isRoot()) return kAccessDenied;
   if (int error = WritableDrive(where)) return error;
   constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-  Descriptor dir(OpenBeneath(where, where.belowRoot.parent_path(), kFolder));
+  Descriptor dir(OpenBeneath(where, where.belowRootParent(), kFolder));
   if (!dir) return BeneathError(errno, kPathNotFound);
   hostName = where.hostName();
   if (IsLinkIn(dir.get(), hostName)) {
