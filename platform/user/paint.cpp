@@ -156,8 +156,9 @@ gdi::Rect ScreenRect(const WindowRecord& r) {
   return r.rect.Offset(c.left, c.top);
 }
 
-gdi::Rect ClientScreenRect(const WindowRecord& r) {
-  gdi::Rect s = ScreenRect(r);
+gdi::Rect ClientScreenRect(const WindowRecord& r) { return ClientRectWithin(r, ScreenRect(r)); }
+
+gdi::Rect ClientRectWithin(const WindowRecord& r, const gdi::Rect& s) {
   if (r.sizeKind == kSizeMinimized) return {s.left, s.top, s.left, s.top};
   int fw = metrics::FrameWidth(r.style);
   int top = s.top + fw + (HasCaption(r) ? metrics::CaptionHeight() : 0) + MenuHeight(r);

@@ -345,7 +345,7 @@ gdi::Rect GetWindowRect(WindowHandle w) {
 gdi::Rect GetClientRect(WindowHandle w) {
   WindowRecord* r = Find(w);
   if (!r) return {};
-  gdi::Rect c = internal::ClientScreenRect(*r);
+  gdi::Rect c = internal::ClientRectWithin(*r, r->rect);
   return {0, 0, c.Width(), c.Height()};
 }
 

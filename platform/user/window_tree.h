@@ -60,6 +60,8 @@ WindowRecord* Find(WindowHandle w);
 
 gdi::Rect ScreenRect(const WindowRecord& r);        // the whole window
 gdi::Rect ClientScreenRect(const WindowRecord& r);  // its client area
+// The client area of `r` if its whole window were `whole`: its size needs no walk of the parents.
+gdi::Rect ClientRectWithin(const WindowRecord& r, const gdi::Rect& whole);
 // Where the window may draw on the screen: its rectangle within its ancestors' client
 // areas, less the top-level windows in front of its own.
 std::vector<gdi::Rect> VisibleParts(const WindowRecord& r, const gdi::Rect& screenArea);
