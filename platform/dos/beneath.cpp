@@ -84,7 +84,7 @@ std::array<Root, 26>& Roots() {
 
 int RootDescriptor(int drive, const fs::path& folder, bool fresh) {
   Root& root = Roots()[static_cast<std::size_t>(drive)];
-  if (fresh || !root.fd || root.folder != folder) {
+  if (fresh || !root.fd || root.folder.native() != folder.native()) {
     root.fd = Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     root.folder = folder;
   }
