@@ -240,10 +240,7 @@ void MarkArchived(int fd) {
 int SetNewFileAttributes(int fd, std::string_view hostName, std::uint8_t attr) {
   const bool stored = (attr & kStoredFileBits) == Unstored(hostName, false) ||
                       WriteStoredAttributes(ProcPath(fd), attr, false);
-  if (attr & kReadOnly) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || ::fchmod(fd, st.st_mode & 07555) != 0) return ErrorFromErrno(errno);
-  }
+  if ((attr & kReadOnly) && !MakeReadOnly(fd)) return ErrorFromErrno(errno);
   return stored ? kOk : kAccessDenied;
 }
 

@@ -327,10 +327,7 @@ int CreateFile(std::string_view path, std::uint8_t attr, bool onlyNew, Handle& h
   if (!where.exists)
     NoteAdded(where.parentHost, where.listingSerial, where.dosName(), where.hostName());
   WriteStoredAttributes(ProcPath(fd), attr | kArchive, false);
-  if (attr & kReadOnly) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07555);
-  }
+  if (attr & kReadOnly) static_cast<void>(MakeReadOnly(fd));  // the file is made either way, as in DOS
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
   file->canRead = file->canWrite = true;
@@ -371,8 +368,8 @@ int CreateUnnamed(std::string_view directory, Handle& handle) {
   Location where;
   if (int error = Locate(directory, Last::OpenedNext, where)) return error;
   if (int error = WritableDrive(where)) return error;
-  // A drive of a configured capacity counts what its named files take; the name is given
-  // through the file's path under /proc.
+  // A drive of a configured capacity counts what its named files take; where the kernel
+  // cannot link a file through its descriptor, the name is given through its path under /proc.
   static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
   if (where.driveConfig->capacity || !canName) return kInvalidFunction;
   constexpr int kUnnamed = O_TMPFILE | O_RDWR | O_CLOEXEC;
@@ -558,6 +555,11 @@ void MakeExecutable(int fd) {
   mode_t exec = (st.st_mode & S_IRUSR ? S_IXUSR : 0) | (st.st_mode & S_IRGRP ? S_IXGRP : 0) |
                 (st.st_mode & S_IROTH ? S_IXOTH : 0);
   ::fchmod(fd, (st.st_mode | exec) & 07777);
+}
+
+bool MakeReadOnly(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && ::fchmod(fd, st.st_mode & 07555) == 0;
 }
 
 void WriteAllPending() {

@@ -142,6 +142,8 @@ void ForgetRootDescriptors();
 // --- files.cpp ---
 // Gives a file named as a program the execute permission wherever it may be read.
 void MakeExecutable(int fd);
+// Takes every write permission from the file behind `fd`, which DOS's read-only bit stands for.
+bool MakeReadOnly(int fd);
 // errno of the calls above to a DOS error: a link out of the drive is access denied.
 int BeneathError(int error, int missing = kFileNotFound);
 // A path naming exactly the file behind `fd`, also for path-only descriptors.
