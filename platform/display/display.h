@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tandor::display {
@@ -62,11 +63,24 @@ class Display {
   virtual ~Display() = default;
   virtual std::string_view Name() const = 0;
 
-  Framebuffer& Screen() { return screen_; }
+  // For drawing and reading pixels: paints put off until now are made first.
+  Framebuffer& Screen() {
+    PaintPutOff();
+    return screen_;
+  }
+  // For the screen's size; the pixels may still lack paints put off.
   const Framebuffer& Screen() const { return screen_; }
   // Drawing calls this after changing pixels; cheap, so it may be called for every call.
   void Touch() { dirty_ = true; }
   bool Dirty() const { return dirty_; }
+  // The window system puts a paint off until the screen is next drawn on, read or shown:
+  // `paint` makes all it has put off. A paint that only the next one would cover costs
+  // nothing then.
+  void PutOffPaint(void (*paint)()) { putOff_ = paint; }
+  bool PaintsPutOff() const { return putOff_ != nullptr; }
+  void PaintPutOff() {
+    if (auto paint = std::exchange(putOff_, nullptr)) paint();
+  }
 
   // Presents what changed when the last frame is old enough (the display's rate).
   virtual void MaybePresent() = 0;
@@ -97,6 +111,7 @@ class Display {
 
  private:
   std::string clipboard_;
+  void (*putOff_)() = nullptr;
 };
 
 std::unique_ptr<Display> MakeHeadless(int width, int height);

@@ -8,6 +8,7 @@ class Headless final : public Display {
  public:
   Headless(int width, int height) { screen_.Resize(width, height, 0); }
   std::string_view Name() const override { return "headless"; }
+  // Nobody sees these frames: paints put off wait for a reading of the screen.
   void MaybePresent() override { Present(); }
   void Flush() override { Present(); }
   bool Poll(HostInput&) override { return false; }
@@ -15,7 +16,7 @@ class Headless final : public Display {
   void ShowCursor(const CursorPicture&) override {}
   bool HasInput() const override { return false; }
   bool ReadShown(Framebuffer& out) override {
-    out = screen_;
+    out = Screen();
     return true;
   }
 

@@ -100,10 +100,14 @@ class Sdl final : public Display {
   bool Lost() const override { return HostConnectionLost(); }
 
   void MaybePresent() override {
-    if (dirty_ && Clock::now() - lastFrame_ >= kFrameInterval) Present();
+    if ((dirty_ || PaintsPutOff()) && Clock::now() - lastFrame_ >= kFrameInterval) {
+      PaintPutOff();
+      if (dirty_) Present();
+    }
     ShowWantedCursorWhenDue();
   }
   void Flush() override {
+    PaintPutOff();
     if (dirty_) Present();
     ShowWantedCursor();
   }

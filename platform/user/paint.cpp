@@ -1,6 +1,7 @@
 // Where windows may draw, invalidation and painting, and the window frames: border,
 // caption bar, the menu bar's place, and minimised windows' icons.
 #include <algorithm>
+#include <utility>
 
 #include "platform/gdi/resources.h"
 #include "platform/user/message_loop.h"
@@ -222,10 +223,31 @@ void PaintDesktop() {
 
 namespace {
 
+bool PaintsWhenSeen(const WindowRecord& r) { return (r.cls->style & kClassPaintWhenSeen) && !r.procReplaced; }
+
+void PaintPutOff() {
+  for (WindowHandle w : std::exchange(TheState().putOff, {})) {
+    WindowRecord* r = Find(w);
+    if (!r) continue;
+    r->paintPutOff = false;
+    if (!r->dying && !r->update.Empty() && ReallyVisible(*r)) SendMessage(w, msg::kPaint);
+  }
+}
+
+// Painted in the order put off, before anything else is drawn: the pixels are those of
+// painting at once.
+void PutOff(WindowRecord& r) {
+  if (!std::exchange(r.paintPutOff, true)) TheState().putOff.push_back(r.handle);
+  display::Current().PutOffPaint(&PaintPutOff);
+}
+
 WindowHandle FirstToPaint(WindowRecord& r) {
   if (!r.visible) return {};
   if (r.frameDirty) DrawFrame(r.handle);
-  if (!r.update.Empty()) return r.handle;
+  if (!r.update.Empty()) {
+    if (!PaintsWhenSeen(r)) return r.handle;
+    PutOff(r);
+  }
   for (WindowHandle c : r.children)
     if (WindowRecord* child = Find(c))
       if (WindowHandle w = FirstToPaint(*child)) return w;
@@ -253,6 +275,9 @@ void ShowDesktop(const gdi::Rect& screen) {
 void InvalidateRect(WindowHandle w, const gdi::Rect* clientRect, bool erase) {
   WindowRecord* r = Find(w);
   if (!r) return;
+  // A paint put off takes in only what its window itself invalidates: what else is
+  // invalidated now is painted after what is painted before then (a parent's erasing).
+  if (!internal::PaintsWhenSeen(*r)) display::Current().PaintPutOff();
   gdi::Rect client = GetClientRect(w);
   gdi::Rect area = clientRect ? gdi::Intersect(*clientRect, client) : client;
   if (area.Empty()) return;
@@ -272,6 +297,7 @@ void InvalidateRect(WindowHandle w, const gdi::Rect* clientRect, bool erase) {
 }
 
 void ValidateRect(WindowHandle w, const gdi::Rect* clientRect) {
+  display::Current().PaintPutOff();  // what was to be painted before, is
   WindowRecord* r = Find(w);
   if (!r) return;
   if (!clientRect || (clientRect->left <= r->update.left && clientRect->top <= r->update.top &&
@@ -290,7 +316,12 @@ void UpdateWindow(WindowHandle w) {
   WindowRecord* r = Find(w);
   if (!r || !internal::ReallyVisible(*r)) return;
   if (r->frameDirty) DrawFrame(w);
-  if (!r->update.Empty()) SendMessage(w, msg::kPaint);
+  if (!r->update.Empty()) {
+    if (internal::PaintsWhenSeen(*r))
+      internal::PutOff(*r);
+    else
+      SendMessage(w, msg::kPaint);
+  }
   if ((r = Find(w)) == nullptr) return;
   for (WindowHandle c : std::vector<WindowHandle>(r->children)) UpdateWindow(c);
 }

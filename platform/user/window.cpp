@@ -2,6 +2,7 @@
 // focus, enabling, show states, moving and the window system's sizes.
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/display/display.h"
 #include "platform/text/text.h"
@@ -267,6 +268,7 @@ WindowProc SetWindowProc(WindowHandle w, WindowProc proc) {
   WindowRecord* r = Find(w);
   if (!r) return {};
   std::swap(r->proc, proc);
+  r->procReplaced = true;
   return proc;
 }
 
@@ -499,8 +501,8 @@ MenuBar* GetMenuBar(WindowHandle w) {
 
 namespace metrics {
 
-int ScreenWidth() { return display::Current().Screen().width; }
-int ScreenHeight() { return display::Current().Screen().height; }
+int ScreenWidth() { return std::as_const(display::Current()).Screen().width; }
+int ScreenHeight() { return std::as_const(display::Current()).Screen().height; }
 
 gdi::Size DialogBaseUnits() {
   return gdi::SystemFont().CellHeight() >= 20 ? gdi::Size{10, 20} : gdi::Size{8, 16};

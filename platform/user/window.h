@@ -21,6 +21,9 @@ using WindowProc = std::function<LResult(WindowHandle, MessageId, WParam, LParam
 constexpr unsigned kClassVRedraw = 0x0001;
 constexpr unsigned kClassHRedraw = 0x0002;
 constexpr unsigned kClassDoubleClicks = 0x0008;  // a second press in time and place: double-click
+// Its windows paint from their own state alone: a paint may wait until the screen is next
+// drawn on, read or shown, so that a line changed many times in between is painted once.
+constexpr unsigned kClassPaintWhenSeen = 0x10000;
 
 struct WindowClass {
   std::string name;          // any case

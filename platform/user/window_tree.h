@@ -36,6 +36,8 @@ struct WindowRecord {
   std::shared_ptr<MenuBar> menu;
   std::string automationName;
   bool modal = false;
+  bool procReplaced = false;  // SetWindowProc: the class no longer knows how it paints
+  bool paintPutOff = false;   // in State::putOff
 
   bool IsChild() const { return (style & kStyleChild) != 0; }
 };
@@ -49,6 +51,7 @@ struct State {
   std::uint32_t nextHandle = 1;
   WindowHandle focus, active, capture, main;
   gdi::Rect desktopDirty;
+  std::vector<WindowHandle> putOff;  // windows whose paint waits for the screen's next use
 };
 
 // Inline: every lookup of the window system starts here.

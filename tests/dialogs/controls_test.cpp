@@ -172,27 +172,30 @@ TEST_F(ControlsTest, DroppedListLiesOverEverythingBelowOrWhereThereIsRoomAbove) 
 // A text static's new text repaints only where the pixels change, and the screen then is
 // what a repaint of the whole dialog shows: over lines of every kind (left, centred, a
 // mnemonic, broken into several lines, disabled), texts of every length, some changed
-// twice before a paint, checked after chains of one to four changes.
+// twice before a paint, some seen between changes and some not, checked after chains of
+// one to four changes.
 TEST_F(ControlsTest, ChangedTextsRepaintOnlyTheirChangedPixelsAsAWholeRepaintWould) {
   Show({Static(30, "", {5, 5, 200, 10}, kCentered | kNoPrefix), Static(31, "", {5, 17, 200, 10}),
         Static(32, "&Ziel", {5, 29, 200, 10}, kCentered), Static(33, "", {5, 41, 90, 30}),
         Static(34, "", {100, 41, 100, 30}, kCentered)});
-  auto& screen = display::Current().Screen();
+  auto shown = [] { return display::Current().Screen().pixels; };  // paints what waits for it
   auto repaintedWhole = [&] {
     InvalidateRect(dialog, nullptr, true);
     UpdateWindow(dialog);
-    return screen.pixels;
+    return shown();
   };
   repaintedWhole();
   // The path of a copy's next file changes one digit: only about that digit is painted.
   SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0001.TXT");
   UpdateWindow(dialog);
+  shown();
   SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0002.TXT");
   gdi::Rect digit = GetUpdateRect(Item(30));
   EXPECT_FALSE(digit.Empty());
   EXPECT_LT(digit.Width(), GetClientRect(Item(30)).Width() / 4);
   UpdateWindow(dialog);
-  EXPECT_EQ(screen.pixels, repaintedWhole());
+  std::vector<display::Pixel> changed = shown();
+  EXPECT_EQ(changed, repaintedWhole());
 
   const std::string letters = "aefjlmWT0123456789.\\: &&&fjy\xC4\xD6\xDC\xE4\xF6\xFC\xDFgQ%";
   std::uint32_t seed = 12345;
@@ -230,9 +233,10 @@ TEST_F(ControlsTest, ChangedTextsRepaintOnlyTheirChangedPixelsAsAWholeRepaintWou
       if (next(3) == 0) change(id);  // changed again before a paint
       if (toggled) toggle(id);       // after it
       UpdateWindow(dialog);
+      if (next(2)) shown();
     }
-    std::vector<display::Pixel> shown = screen.pixels;
-    ASSERT_EQ(shown, repaintedWhole()) << "round " << round;
+    std::vector<display::Pixel> changed = shown();
+    ASSERT_EQ(changed, repaintedWhole()) << "round " << round;
   }
   // Disabled without a repaint, then a part painted again (a window above went away): the
   // line shows both colours, and its next text repaints it whole.
@@ -243,10 +247,52 @@ TEST_F(ControlsTest, ChangedTextsRepaintOnlyTheirChangedPixelsAsAWholeRepaintWou
   gdi::Rect part{0, 0, GetClientRect(Item(30)).Width() / 2, 5};
   InvalidateRect(Item(30), &part, true);
   UpdateWindow(dialog);
+  shown();
   SetDlgItemText(dialog, 30, "C:\\SMALL\\TREE\\D000\\F0004.TXT");
   UpdateWindow(dialog);
-  std::vector<display::Pixel> shown = screen.pixels;
-  EXPECT_EQ(shown, repaintedWhole());
+  std::vector<display::Pixel> repainted = shown();
+  EXPECT_EQ(repainted, repaintedWhole());
+}
+
+// A static's paint waits for the screen's next use, and is made before anything drawn
+// after it: a button over part of a line, drawn after the line changed, the dialog
+// repainted whole while a line waits, and a window shown over the line while it changes
+// leave the pixels of painting at once (which a static whose window procedure was
+// replaced does).
+TEST_F(ControlsTest, APaintPutOffUntilTheScreenIsUsedLeavesThePixelsOfPaintingAtOnce) {
+  RegisterWindowClass({"cover", 0, nullptr, gdi::brushes::kBlack, "", ""});
+  auto run = [&](bool atOnce) {
+    Show({Static(30, "C:\\ALT.TXT", {5, 5, 200, 10}), Button(1, "&O", {60, 3, 30, 14}),
+          Static(31, "1% bereits erledigt", {5, 17, 200, 10})});
+    if (atOnce)
+      for (int id : {30, 31}) SetWindowProc(Item(id), SetWindowProc(Item(id), {}));
+    SetDlgItemText(dialog, 30, "C:\\NEU\\F0001.TXT");
+    UpdateWindow(dialog);
+    InvalidateRect(Item(1), nullptr, true);
+    UpdateWindow(Item(1));
+    SetDlgItemText(dialog, 31, "2% bereits erledigt");
+    UpdateWindow(dialog);
+    InvalidateRect(dialog, nullptr, true);
+    UpdateWindow(dialog);
+    std::vector<std::vector<display::Pixel>> seen{display::Current().Screen().pixels};
+    gdi::Rect line = GetWindowRect(Item(31));
+    WindowHandle cover = CreateWindow(
+        {"cover", "", kStylePopup | kStyleVisible, {line.left + 40, line.top - 3, line.right + 10, line.bottom + 9}, dialog});
+    UpdateWindow(cover);
+    SetDlgItemText(dialog, 31, "50% bereits erledigt");
+    UpdateWindow(dialog);
+    seen.push_back(display::Current().Screen().pixels);
+    DestroyWindow(cover);
+    SetDlgItemText(dialog, 31, "100% bereits erledigt");
+    UpdateWindow(dialog);
+    Pump();
+    seen.push_back(display::Current().Screen().pixels);
+    DestroyWindow(dialog);
+    Pump();
+    return seen;
+  };
+  auto putOff = run(false), atOnce = run(true);
+  for (std::size_t i = 0; i < putOff.size(); ++i) EXPECT_EQ(putOff[i], atOnce[i]) << "seen " << i;
 }
 
 }  // namespace

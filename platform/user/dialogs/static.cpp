@@ -190,8 +190,14 @@ void PaintText(PaintSession& session, WindowHandle w, std::uint32_t style) {
   screen.textChanged = false;
 }
 
-// A new text: only the pixels it changes are painted again.
+// A new text: only the pixels it changes are painted again. One that comes before the
+// last change was painted (the paint waits for the screen's next use) is painted whole
+// then: laying each one out would cost more than that one paint.
 void TextSet(WindowHandle w, std::uint32_t style) {
+  if (!GetUpdateRect(w).Empty()) {
+    InvalidateRect(w, nullptr, true);
+    return;
+  }
   Screen& screen = Screens()[w.value];
   Text now = TextOf(w, style);
   if (!screen.shown || !screen.shown->SameFrame(now.look)) {
@@ -261,7 +267,7 @@ LResult StaticProc(WindowHandle w, MessageId id, WParam wp, LParam lp) {
 }  // namespace
 
 void internal::RegisterStaticClass() {
-  RegisterWindowClass({kStaticClass, 0, StaticProc, gdi::brushes::kLightGrey, "", ""});
+  RegisterWindowClass({kStaticClass, kClassPaintWhenSeen, StaticProc, gdi::brushes::kLightGrey, "", ""});
 }
 
 }  // namespace tandor::user
