@@ -64,6 +64,7 @@ struct OpenFile {
   // other use of the file, through any handle or service, hands them to the host first.
   std::vector<char> pending;
   std::int64_t pendingAt = 0;  // the descriptor's offset, where `pending` goes
+  bool atStart = true;         // nothing read, written or sought yet: the offset is 0
   int lostWrite = kOk;  // why the host refused pending bytes: told at commit or close
 };
 
@@ -186,7 +187,7 @@ bool MayCollect(OpenFile& file, std::size_t count) {
 std::int64_t ChunkEnd(std::int64_t offset) { return (offset / kChunk + 1) * kChunk; }
 
 void StartPending(OpenFile& file) {
-  file.pendingAt = ::lseek(file.fd, 0, SEEK_CUR);
+  file.pendingAt = file.atStart ? 0 : ::lseek(file.fd, 0, SEEK_CUR);
   file.pending.reserve(static_cast<std::size_t>(kChunk));
 }
 
@@ -228,6 +229,7 @@ void NoteWrittenSinceTime(OpenFile& file) {
 
 // On a drive of the host's own size the host itself stores what fits.
 int WriteToHost(OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
+  file.atStart = false;
   while (done < count) {
     auto n = ::write(file.fd, data + done, count - done);
     if (n < 0 && errno == EINTR) continue;
@@ -397,8 +399,9 @@ int NameFile(Handle handle, std::string_view path, std::uint8_t attr) {
   if (int error = TakeLostWrite(*file)) return error;
   if (where.isRoot() || where.exists) return kFileExists;
   if (where.drive != file->drive) return kNotSameDevice;
-  Descriptor folder;
-  if (int error = OpenParentBeneath(where, folder)) return error;
+  Descriptor folder = std::move(where.parent);
+  if (!folder)
+    if (int error = OpenParentBeneath(where, folder)) return error;
   if (int error = SetNewFileAttributes(file->fd, where.hostName(), attr)) return error;
   if (HasProgramExtension(where.givenLast)) MakeExecutable(file->fd);
   // The file takes its name whole: linking never replaces what another program put there.
@@ -417,6 +420,7 @@ int Read(Handle handle, void* buffer, std::uint16_t count, std::uint16_t& done) 
   if (!file->canRead) return kAccessDenied;
   if (file->fd < 0) return kOk;
   WritePendingOf(*file);
+  file->atStart = false;
   auto* out = static_cast<char*>(buffer);
   while (done < count) {
     auto n = ::read(file->fd, out + done, count - done);
@@ -463,6 +467,7 @@ int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& positi
   }
   WritePendingOf(*file);
   int whence = from == SeekFrom::Start ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
+  file->atStart = false;
   auto result = ::lseek(file->fd, offset, whence);
   if (result < 0) return kInvalidFunction;
   position = Clamp32(result);

@@ -49,9 +49,10 @@ struct Listing {
 };
 // The names of a host directory, checked by one stat and read anew only when the
 // directory changed; nullptr when it cannot be read. The pointer stays valid until the
-// next call into the cache. `serial` tells this reading of the names from any other.
+// next call into the cache. `serial` tells this reading of the names from any other;
+// `dirFd`, the directory opened by the caller, is checked instead of the path.
 const Listing* ListDirectory(const std::string& hostDir, int* error = nullptr,
-                             std::uint64_t* serial = nullptr);
+                             std::uint64_t* serial = nullptr, int dirFd = -1);
 // What the cache last knew a DOS name as, unchecked: nullptr when it knows nothing.
 const std::string* CachedHostName(const std::string& hostDir, const std::string& dosName);
 // Our own changes, so that the cache need not read the directory again. They apply to
@@ -72,6 +73,26 @@ DriveState& State();
 const machine::Drive* DriveAt(int drive);  // 0 = A; nullptr when unknown
 
 // --- paths.cpp ---
+// An open descriptor, closed with its holder.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
 struct Location {
   int drive = 2;
   const machine::Drive* driveConfig = nullptr;
@@ -86,6 +107,9 @@ struct Location {
   std::uint64_t listingSerial = 0;      // the parent's listing this call checked; 0: none
   const Listing* listing = nullptr;     // that listing, valid until the next call into the cache
   std::optional<struct stat> entryStat;  // the last component's lstat, when the lookup made one
+  // ExpectedNew: the folder holding the last component, opened beneath the root; its
+  // listing was checked through it.
+  Descriptor parent;
   bool isRoot() const { return components.empty(); }
   std::string dosName() const { return components.empty() ? "" : components.back(); }
   std::string DosPath() const;  // "C:\WINDOWS", OEM
@@ -109,24 +133,6 @@ int Locate(std::string_view ansiPath, Last last, Location& location,
 int WritableDrive(const Location& location);  // kOk or kWriteProtect
 
 // --- beneath.cpp: what changes a drive is opened beneath its root ---
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 // Opens `belowRoot` (empty: the root) of the location's drive as open(2) would, except that
 // no link leads out of the drive: -1 with errno EXDEV then (and, where the kernel cannot
 // resolve beneath a folder, for any link on the way: a stricter walk).

@@ -58,9 +58,10 @@ Stamp StampFrom(const struct stat& st) {
   return {st.st_mtim, st.st_ctim, st.st_dev, st.st_ino, st.st_size, st.st_nlink};
 }
 
-bool StampOf(const std::string& dir, Stamp& stamp, int& error) {
+// Through `dirFd` where the caller has the directory open.
+bool StampOf(const std::string& dir, Stamp& stamp, int& error, int dirFd = -1) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) {
+  if ((dirFd >= 0 ? ::fstat(dirFd, &st) : ::stat(dir.c_str(), &st)) != 0) {
     error = ErrorFromErrno(errno, kPathNotFound);
     return false;
   }
@@ -172,12 +173,12 @@ void Restamp(const std::string& dir, Cached& cached, int dirFd) {
 
 }  // namespace
 
-const Listing* ListDirectory(const std::string& dir, int* error, std::uint64_t* serial) {
+const Listing* ListDirectory(const std::string& dir, int* error, std::uint64_t* serial, int dirFd) {
   int failure = kOk;
   Stamp stamp;
   Cached* cached = Lookup(dir);
   // One the cache does not hold is stamped as it is read.
-  if (cached && !StampOf(dir, stamp, failure)) {
+  if (cached && !StampOf(dir, stamp, failure, dirFd)) {
     Cache().erase(dir);
     if (error) *error = failure;
     return nullptr;

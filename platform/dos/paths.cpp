@@ -101,7 +101,9 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
     }
   }
   int error = kPathNotFound;
-  location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial);
+  if (last == Last::ExpectedNew)  // the new name is linked through it
+    location.parent = Descriptor(OpenBeneath(location, location.belowRoot, O_PATH | O_DIRECTORY | O_CLOEXEC));
+  location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial, location.parent.get());
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
   location.exists = found != location.listing->hostByDos.end();
