@@ -1,5 +1,6 @@
 #include "platform/display/display.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,6 +27,22 @@ void Framebuffer::Resize(int w, int h, Pixel fill) {
   width = w;
   height = h;
   pixels.assign(static_cast<std::size_t>(w) * h, fill);
+}
+
+void Display::Touch(const Area& area) {
+  dirty_ = true;
+  if (touched_.Empty()) {
+    touched_ = area;
+    return;
+  }
+  touched_ = {std::min(touched_.left, area.left), std::min(touched_.top, area.top),
+              std::max(touched_.right, area.right), std::max(touched_.bottom, area.bottom)};
+}
+
+Area Display::TakeTouched() {
+  Area touched = std::exchange(touched_, {});
+  return {std::max(touched.left, 0), std::max(touched.top, 0), std::min(touched.right, screen_.width),
+          std::min(touched.bottom, screen_.height)};
 }
 
 std::string ChosenName() {

@@ -28,6 +28,12 @@ struct Framebuffer {
   Pixel At(int x, int y) const { return Row(y)[x]; }
 };
 
+// Screen pixels from left and top up to right and bottom, these not included.
+struct Area {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
 // An image with alpha (0xAARRGGBB), used for the mouse cursor.
 struct CursorPicture {
   int width = 0;
@@ -70,8 +76,10 @@ class Display {
   }
   // For the screen's size; the pixels may still lack paints put off.
   const Framebuffer& Screen() const { return screen_; }
-  // Drawing calls this after changing pixels; cheap, so it may be called for every call.
-  void Touch() { dirty_ = true; }
+  // Drawing calls this after changing the pixels of `area` (or of the whole screen); cheap,
+  // so it may be called for every call.
+  void Touch(const Area& area);
+  void Touch() { Touch({0, 0, screen_.width, screen_.height}); }
   bool Dirty() const { return dirty_; }
   // The window system puts a paint off until the screen is next drawn on, read or shown:
   // `paint` makes all it has put off. A paint that only the next one would cover costs
@@ -106,12 +114,16 @@ class Display {
   virtual void SetClipboardText(std::string_view utf8) { clipboard_ = utf8; }
 
  protected:
+  // What drawing changed since the last call (all of it at first): a frame need copy no more.
+  Area TakeTouched();
+
   Framebuffer screen_;
   bool dirty_ = true;
 
  private:
   std::string clipboard_;
   void (*putOff_)() = nullptr;
+  Area touched_{0, 0, 1 << 30, 1 << 30};
 };
 
 std::unique_ptr<Display> MakeHeadless(int width, int height);

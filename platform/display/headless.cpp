@@ -24,6 +24,7 @@ class Headless final : public Display {
   void Present() {
     if (dirty_) NoteFramePresented();
     dirty_ = false;
+    TakeTouched();
   }
 };
 

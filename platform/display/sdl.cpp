@@ -154,9 +154,11 @@ class Sdl final : public Display {
   }
   void SetClipboardText(std::string_view utf8) override { SDL_SetClipboardText(std::string(utf8).c_str()); }
 
+  // What the host has after a frame of what changed since the last one.
   bool ReadShown(Framebuffer& out) override {
     if (Lost()) return false;
-    SDL_Surface* surface = Draw();
+    PaintPutOff();
+    SDL_Surface* surface = Draw(TakeTouched());
     if (!surface) return false;
     out.Resize(screen_.width, screen_.height, 0);
     std::vector<Pixel> shownRow(static_cast<std::size_t>(screen_.width) * scale_);
@@ -219,32 +221,38 @@ class Sdl final : public Display {
     return static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
   }
 
-  // One framebuffer row, each pixel `scale_` times, into `scaled`; the framebuffer's own row
-  // when the scale is 1.
-  const Pixel* ScaledRow(int y) {
+  // The pixels of framebuffer row y from `left` to `right`, each `scale_` times; the
+  // framebuffer's own when the scale is 1.
+  const Pixel* ScaledRow(int y, int left, int right) {
     const Pixel* row = screen_.Row(y);
-    if (scale_ == 1) return row;
-    scaledRow_.resize(static_cast<std::size_t>(screen_.width) * scale_);
-    for (int x = 0; x < screen_.width; ++x)
-      std::fill_n(scaledRow_.begin() + static_cast<std::ptrdiff_t>(x) * scale_, scale_, row[x]);
+    if (scale_ == 1) return row + left;
+    scaledRow_.resize(static_cast<std::size_t>(right - left) * scale_);
+    for (int x = left; x < right; ++x)
+      std::fill_n(scaledRow_.begin() + static_cast<std::ptrdiff_t>(x - left) * scale_, scale_, row[x]);
     return scaledRow_.data();
   }
 
-  // The framebuffer scaled into the window's surface, in the surface's pixel format, each
-  // pixel a square of scale_ x scale_ (nearest neighbour). nullptr when there is no surface.
-  SDL_Surface* Draw() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
+  // The framebuffer's `area` scaled into the window's surface, in the surface's pixel
+  // format, each pixel a square of scale_ x scale_ (nearest neighbour); all of it on a
+  // surface that is new (the first, or one after a resize). nullptr when there is none.
+  SDL_Surface* Draw(Area area) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w < screen_.width * scale_ || surface->h < screen_.height * scale_) return nullptr;
+    if (surface != drawnSurface_) area = {0, 0, screen_.width, screen_.height};
+    drawnSurface_ = surface;
+    if (area.Empty()) return surface;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
-    int rowBytes = screen_.width * scale_ * surface->format->BytesPerPixel;
-    for (int y = 0; y < screen_.height; ++y) {
-      Uint8* first = SurfaceRow(surface, y * scale_);
-      SDL_ConvertPixels(screen_.width * scale_, 1, kFramebufferFormat, ScaledRow(y),
-                        screen_.width * scale_ * static_cast<int>(sizeof(Pixel)), surface->format->format, first,
-                        surface->pitch);
-      for (int copy = 1; copy < scale_; ++copy) std::memcpy(SurfaceRow(surface, y * scale_ + copy), first, rowBytes);
+    const int width = (area.right - area.left) * scale_, bytesPerPixel = surface->format->BytesPerPixel;
+    for (int y = area.top; y < area.bottom; ++y) {
+      Uint8* first = SurfaceRow(surface, y * scale_) + static_cast<std::size_t>(area.left) * scale_ * bytesPerPixel;
+      SDL_ConvertPixels(width, 1, kFramebufferFormat, ScaledRow(y, area.left, area.right),
+                        width * static_cast<int>(sizeof(Pixel)), surface->format->format, first, surface->pitch);
+      for (int copy = 1; copy < scale_; ++copy)
+        std::memcpy(SurfaceRow(surface, y * scale_ + copy) + (first - SurfaceRow(surface, y * scale_)), first,
+                    static_cast<std::size_t>(width) * bytesPerPixel);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    shownArea_ = {area.left * scale_, area.top * scale_, width, (area.bottom - area.top) * scale_};
     return surface;
   }
 
@@ -275,7 +283,8 @@ class Sdl final : public Display {
 
   void Present() {
     if (Lost()) return;
-    if (Draw()) SDL_UpdateWindowSurface(window_);
+    shownArea_ = {};
+    if (Draw(TakeTouched()) && shownArea_.w > 0) SDL_UpdateWindowSurfaceRects(window_, &shownArea_, 1);
     NoteFramePresented();
     dirty_ = false;
     lastFrame_ = Clock::now();
@@ -314,7 +323,7 @@ class Sdl final : public Display {
         input.kind = InputKind::Close;
         return true;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Touch();  // the host lost what it showed
         return false;
       case SDL_SYSWMEVENT:
         NoteHostPressTime(*e.syswm.msg);
@@ -358,6 +367,8 @@ class Sdl final : public Display {
   SDL_Window* window_ = nullptr;
   bool usable_ = false;
   std::vector<Pixel> scaledRow_;
+  SDL_Surface* drawnSurface_ = nullptr;  // the surface the last frame went to
+  SDL_Rect shownArea_{};                 // the part of it that frame drew, in host pixels
   std::vector<MadeCursor> cursors_;  // every cursor asked for so far
   SDL_Cursor* wantedCursor_ = nullptr;
   SDL_Cursor* shownCursor_ = nullptr;

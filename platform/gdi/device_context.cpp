@@ -50,14 +50,14 @@ const Font& DeviceContext::CurrentFont() const { return font_ ? *font_ : SystemF
 
 template <typename Fn>
 void DeviceContext::ForEachClipped(Rect screenRect, Fn&& fn) {
-  bool touched = false;
+  Rect touched;
   for (const Rect& c : clip_) {
     Rect inside = Intersect(c, screenRect);
     if (inside.Empty()) continue;
     fn(inside);
-    touched = true;
+    touched = Union(touched, inside);
   }
-  if (touched) display_->Touch();
+  if (!touched.Empty()) display_->Touch({touched.left, touched.top, touched.right, touched.bottom});
 }
 
 void DeviceContext::FillScreenRect(const Rect& screenRect, std::uint32_t pixel) {
@@ -215,7 +215,7 @@ void DeviceContext::ScrollArea(const Rect& area, int dx, int dy, const Rect& cli
     for (const Rect& s : spans)
       if (y >= s.top && y < s.bottom) MoveRowSpan(screen, y, s.left, s.right, dx, dy);
   }
-  display_->Touch();
+  display_->Touch({target.left, target.top, target.right, target.bottom});
 }
 
 void DeviceContext::DrawImage(const Image& image, int x, int y) {

@@ -88,6 +88,32 @@ TEST(SdlScaled, EveryHostPixelOfASquareIsItsFramebufferPixel) {
     }
 }
 
+// A frame copies only what changed since the last one; the host's pixels add up to the
+// framebuffer's, whole or scaled, after small changes here and there and a scroll.
+TEST(SdlFrames, FramesOfWhatChangedAddUpToTheScreen) {
+  gdi::RegisterDrawnCursors();
+  auto change = [](Display& d, int frame) {
+    gdi::DeviceContext dc(d, {0, 0}, {{0, 0, 640, 480}});
+    if (frame == 0) dc.FillRect({600, 440, 610, 470}, gdi::brushes::kBlack);
+    if (frame == 0) dc.TextOut(5, 5, "F0002.TXT");
+    if (frame == 1) dc.ScrollArea({21, 56, 299, 343}, 0, 15, {21, 41, 299, 343});
+  };
+  for (int scale : {1, 2}) {
+    auto sdl = MakeSdl(640, 480, scale);
+    ASSERT_NE(sdl, nullptr) << "no X display: run through tests/display/with_x";
+    auto headless = MakeHeadless(640, 480);
+    for (Display* d : {headless.get(), sdl.get()}) DrawScene(*d);
+    sdl->Flush();
+    for (int frame : {0, 1}) {
+      for (Display* d : {headless.get(), sdl.get()}) change(*d, frame);
+      sdl->Flush();
+    }
+    Framebuffer shown;
+    ASSERT_TRUE(sdl->ReadShown(shown));
+    EXPECT_EQ(shown.pixels, headless->Screen().pixels) << "scale " << scale;
+  }
+}
+
 // Frames go through the window's surface: no 3D library is loaded for them.
 TEST_F(Sdl, NoGraphicsLibraryIsLoaded) {
   DrawScene(*sdl);
