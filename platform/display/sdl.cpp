@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/display/display.h"
@@ -380,6 +382,22 @@ class Sdl final : public Display {
   int connection_ = -1;  // the X connection's descriptor
 };
 
+// Only the host's window system that the environment names (X first, as SDL would): where
+// it refuses, SDL would go on to a driver without a screen or input ("offscreen"), and the
+// program would run unseen. A server that many clients reach at once refuses a connection
+// now and then: it is asked again.
+bool OpenHostVideo() {
+  constexpr int kAttempts = 20;
+  constexpr auto kPause = std::chrono::milliseconds(25);
+  const char* x = std::getenv("DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, x && *x ? "x11" : "wayland");
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kPause);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
+}
+
 int FittingScale(int width, int height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
@@ -397,7 +415,7 @@ std::unique_ptr<Display> MakeSdl(int width, int height, int scale) {
   // sees both at once must not lose it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   HostLibraryAllocations setUp;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (!OpenHostVideo()) return nullptr;
   auto display = std::make_unique<Sdl>(width, height, scale > 0 ? scale : FittingScale(width, height));
   if (!display->Usable()) return nullptr;
   return display;
