@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -244,14 +244,14 @@ class Sdl final : public Display {
     drawnSurface_ = surface;
     if (area.Empty()) return surface;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
-    const int width = (area.right - area.left) * scale_, bytesPerPixel = surface->format->BytesPerPixel;
+    const int width = (area.right - area.left) * scale_;
+    const std::size_t offset = static_cast<std::size_t>(area.left) * scale_ * surface->format->BytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * surface->format->BytesPerPixel;
     for (int y = area.top; y < area.bottom; ++y) {
-      Uint8* first = SurfaceRow(surface, y * scale_) + static_cast<std::size_t>(area.left) * scale_ * bytesPerPixel;
+      Uint8* first = SurfaceRow(surface, y * scale_) + offset;
       SDL_ConvertPixels(width, 1, kFramebufferFormat, ScaledRow(y, area.left, area.right),
                         width * static_cast<int>(sizeof(Pixel)), surface->format->format, first, surface->pitch);
-      for (int copy = 1; copy < scale_; ++copy)
-        std::memcpy(SurfaceRow(surface, y * scale_ + copy) + (first - SurfaceRow(surface, y * scale_)), first,
-                    static_cast<std::size_t>(width) * bytesPerPixel);
+      for (int copy = 1; copy < scale_; ++copy) std::memcpy(SurfaceRow(surface, y * scale_ + copy) + offset, first, rowBytes);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     shownArea_ = {area.left * scale_, area.top * scale_, width, (area.bottom - area.top) * scale_};
