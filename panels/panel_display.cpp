@@ -154,6 +154,12 @@ void DrawSunkenLines(gdi::DeviceContext& dc, const gdi::Rect& box, bool listBox)
   dc.LineTo(left, bottom);
 }
 
+// The box of the side's header, which shows its path.
+gdi::Rect HeaderBox(Side side) {
+  const int left = PanelLeft(side);
+  return {left + 20, 5, left + PanelHalf() - 20, 32};
+}
+
 void DrawFrame(gdi::DeviceContext& dc) {
   const int half = PanelHalf();
   const int h = Program().layoutHeight;
@@ -162,10 +168,10 @@ void DrawFrame(gdi::DeviceContext& dc) {
     bool list;
   };
   const Box boxes[] = {
-      {{20, 5, half - 20, 32}, false},
+      {HeaderBox(Side::Left), false},
       {{20, 40, half - 20, h - 60}, true},
       {{20, h - 54, half - 20, h - 27}, false},
-      {{half + 20, 5, 2 * half - 20, 32}, false},
+      {HeaderBox(Side::Right), false},
       {{half + 20, 40, Program().layoutWidth - 20, h - 60}, true},
       {{half + 20, h - 54, 2 * half - 20, h - 27}, false},
   };
@@ -297,8 +303,7 @@ void InvalidatePanel(Side side) {
 }
 
 void InvalidatePanelHeader(Side side) {
-  const int left = PanelLeft(side);
-  const gdi::Rect header{left + 20, 5, left + PanelHalf() - 20, 32};
+  const gdi::Rect header = HeaderBox(side);
   user::InvalidateRect(Program().mainWindow, &header, false);
 }
 

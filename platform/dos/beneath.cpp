@@ -119,9 +119,12 @@ void ForgetRootDescriptors() {
   for (auto& root : Roots()) root = Root();
 }
 
+Descriptor OpenFolderBeneath(const Location& where, const std::string& belowRoot) {
+  return Descriptor(OpenBeneath(where, belowRoot, O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 int OpenParentBeneath(const Location& where, Descriptor& dir) {
-  const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-  dir = Descriptor(OpenBeneath(where, where.belowRootParent(), flags));
+  dir = OpenFolderBeneath(where, where.belowRootParent());
   return dir ? kOk : BeneathError(errno, kPathNotFound);
 }
 

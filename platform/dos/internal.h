@@ -137,6 +137,8 @@ int WritableDrive(const Location& location);  // kOk or kWriteProtect
 // no link leads out of the drive: -1 with errno EXDEV then (and, where the kernel cannot
 // resolve beneath a folder, for any link on the way: a stricter walk).
 int OpenBeneath(const Location& where, const std::string& belowRoot, int flags, mode_t mode = 0);
+// The folder `belowRoot` of the location's drive, as a path-only descriptor.
+Descriptor OpenFolderBeneath(const Location& where, const std::string& belowRoot);
 // The folder holding the location's last component.
 int OpenParentBeneath(const Location& where, Descriptor& dir);
 // The descriptor of the location's drive root, kept open for the program's life; -1 when

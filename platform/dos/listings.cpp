@@ -160,10 +160,7 @@ Cached* CheckedBefore(const std::string& dir, std::uint64_t serial) {
 // and shows when the tick is over (Trusted).
 void Restamp(const std::string& dir, Cached& cached, int dirFd) {
   int error = 0;
-  struct stat st {};
-  if (dirFd >= 0 && ::fstat(dirFd, &st) == 0) {
-    cached.stamp = StampFrom(st);
-  } else if (!StampOf(dir, cached.stamp, error)) {
+  if (!StampOf(dir, cached.stamp, error, dirFd)) {
     Cache().erase(dir);
     return;
   }

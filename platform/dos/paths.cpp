@@ -102,7 +102,7 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   }
   int error = kPathNotFound;
   if (last == Last::ExpectedNew)  // the new name is linked through it
-    location.parent = Descriptor(OpenBeneath(location, location.belowRoot, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    location.parent = OpenFolderBeneath(location, location.belowRoot);
   location.listing = ListDirectory(location.parentHost, &error, &location.listingSerial, location.parent.get());
   if (!location.listing) return guessed ? kGuessFailed : error;
   auto found = location.listing->hostByDos.find(upper);
