@@ -329,8 +329,7 @@ bool CopyFile(bool& cancelAll, const std::string& source, std::uint8_t sourceAtt
     TellNotOpened(cancelAll, source);
     return false;
   }
-  static_cast<void>(dos::GetFileTime(in.file.Handle(), in.date, in.time));  // cannot fail on a handle just opened
-  static_cast<void>(dos::FileSize(in.file.Handle(), in.size));  // nor this
+  static_cast<void>(dos::FileSizeAndTime(in.file.Handle(), in.size, in.date, in.time));  // cannot fail on a handle just opened
   if (!room.Holds(DriveNumber(target), in.size)) {
     TellNoRoom(cancelAll, target);
     return false;

@@ -123,8 +123,7 @@ bool CopyInstallFile(std::string_view source, std::string_view target) {
   }
   std::uint16_t date = 0, time = 0;
   std::int32_t size = 0;
-  static_cast<void>(dos::GetFileTime(from, date, time));  // cannot fail on a handle just opened
-  static_cast<void>(dos::FileSize(from, size));  // nor this
+  static_cast<void>(dos::FileSizeAndTime(from, size, date, time));  // cannot fail on a handle just opened
   if (dos::DiskFree(DriveNumber(target)) < size) {
     dos::CloseAfterReading(from);
     ShowNoSpace(target);

@@ -145,6 +145,9 @@ enum class SeekFrom { Start = 0, Current = 1, End = 2 };
 [[nodiscard]] int Seek(Handle handle, std::int32_t offset, SeekFrom from, std::int32_t& position);
 [[nodiscard]] int FileSize(Handle handle, std::int32_t& size);
 [[nodiscard]] int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time);
+// Both of the above from one look at the file: a copy asks for them of every file it reads.
+// The size is 0 and the time is not told where GetFileTime fails for want of a host file.
+[[nodiscard]] int FileSizeAndTime(Handle handle, std::int32_t& size, std::uint16_t& date, std::uint16_t& time);
 [[nodiscard]] int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time);
 [[nodiscard]] int Close(Handle handle);
 // Closes a handle that was only read from, whose close has nothing left to lose: for the

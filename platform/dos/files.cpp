@@ -493,6 +493,19 @@ int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time) {
   return kOk;
 }
 
+int FileSizeAndTime(Handle handle, std::int32_t& size, std::uint16_t& date, std::uint16_t& time) {
+  OpenFile* file = FileOf(handle);
+  if (!file) return kInvalidHandle;
+  size = 0;
+  if (file->fd < 0) return kAccessDenied;
+  WritePendingOf(*file);
+  struct stat st {};
+  if (::fstat(file->fd, &st) != 0) return ErrorFromErrno(errno);
+  size = Clamp32(st.st_size);
+  PackHostTime(st.st_mtime, date, time);
+  return kOk;
+}
+
 int SetFileTime(Handle handle, std::uint16_t date, std::uint16_t time) {
   OpenFile* file = FileOf(handle);
   if (!file) return kInvalidHandle;

@@ -312,9 +312,24 @@ gdi::Rect GetUpdateRect(WindowHandle w) {
   return r ? r->update : gdi::Rect{};
 }
 
+namespace {
+
+// Whether UpdateWindow has anything to draw or put off in the window or below it: a long
+// operation asks after every step, and mostly nothing changed or the change already waits.
+bool HasUpdateBelow(const WindowRecord& r) {
+  if (!r.visible) return false;
+  const bool waits = r.paintPutOff && internal::PaintsWhenSeen(r) && display::Current().PaintsPutOff();
+  if (r.frameDirty || (!r.update.Empty() && !waits)) return true;
+  for (WindowHandle c : r.children)
+    if (const WindowRecord* child = Find(c); child && HasUpdateBelow(*child)) return true;
+  return false;
+}
+
+}  // namespace
+
 void UpdateWindow(WindowHandle w) {
   WindowRecord* r = Find(w);
-  if (!r || !internal::ReallyVisible(*r)) return;
+  if (!r || !HasUpdateBelow(*r) || !internal::ReallyVisible(*r)) return;
   if (r->frameDirty) DrawFrame(w);
   if (!r->update.Empty()) {
     if (internal::PaintsWhenSeen(*r))

@@ -204,9 +204,15 @@ TEST_F(DosTest, FileTimeSetThroughAHandleOutlastsLaterWrites) {
   ASSERT_EQ(Open("C:\\T.TXT", OpenMode::Read, h), kOk);
   std::uint16_t gotDate = 0, gotTime = 0;
   ASSERT_EQ(GetFileTime(h, gotDate, gotTime), kOk);
+  std::int32_t size = 0;
+  std::uint16_t bothDate = 0, bothTime = 0;
+  ASSERT_EQ(FileSizeAndTime(h, size, bothDate, bothTime), kOk);
   EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(gotDate, date);
   EXPECT_EQ(gotTime, time);
+  EXPECT_EQ(size, 3);
+  EXPECT_EQ(bothDate, date);
+  EXPECT_EQ(bothTime, time);
   FindData data;
   ASSERT_EQ(FindFirst("C:\\T.TXT", 0x37, data), kOk);
   EXPECT_EQ(data.date, date);

@@ -68,6 +68,9 @@ TEST_F(DosTest, WritesAcrossManyChunksArriveWhole) {
   std::int32_t size = 0;
   ASSERT_EQ(FileSize(h, size), kOk);
   EXPECT_EQ(size, 40 * kBlock);
+  std::uint16_t date = 0, time = 0;
+  ASSERT_EQ(FileSizeAndTime(h, size, date, time), kOk);
+  EXPECT_EQ(size, 40 * kBlock) << "what waits to be written counts";
   EXPECT_EQ(Close(h), kOk);
   EXPECT_EQ(ReadHost(Host("C", "DATA.BIN")), Blocks(40));
 }
