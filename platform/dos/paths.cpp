@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/dos/internal.h"
 #include "platform/text/text.h"
 
@@ -19,6 +21,7 @@ std::string_view WithoutFinalDot(std::string_view part) {
 
 // "." stays, ".." goes up but never above the root.
 void AppendComponents(std::string_view path, std::vector<std::string>& parts) {
+  parts.reserve(parts.size() + static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\')) + 1);
   std::size_t start = 0;
   while (start <= path.size()) {
     auto end = path.find('\\', start);
@@ -39,11 +42,11 @@ int InvalidNameError(bool isLast, Last last) {
   return last == Last::MustBeName || last == Last::OpenedNext ? kFileNotFound : kPathNotFound;
 }
 
-int CheckNames(const std::vector<std::string>& parts, Last last) {
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    bool isLast = i + 1 == parts.size();
+int CheckNames(const std::vector<std::string>& uppers, Last last) {
+  for (std::size_t i = 0; i < uppers.size(); ++i) {
+    bool isLast = i + 1 == uppers.size();
     if (isLast && last == Last::MayBePattern) break;
-    if (!IsValidName(text::OemUpper(parts[i]))) return InvalidNameError(isLast, last);
+    if (!IsValidName(uppers[i])) return InvalidNameError(isLast, last);
   }
   return kOk;
 }
@@ -79,8 +82,8 @@ void Descend(Location& location, std::string_view hostName) {
 // A guess of MayBeOwnHostName did not hold: walk again with listings only.
 constexpr int kGuessFailed = -1;
 
-int FindLast(const std::string& given, Last last, bool guess, bool guessed, Location& location) {
-  auto upper = text::OemUpper(given);
+int FindLast(const std::string& given, const std::string& upper, Last last, bool guess, bool guessed,
+             Location& location) {
   location.components.push_back(upper);
   location.parentHost = location.host;
   location.givenLast = given;
@@ -111,10 +114,13 @@ int FindLast(const std::string& given, Last last, bool guess, bool guessed, Loca
   return kOk;
 }
 
-int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location& location) {
+// `uppers`: the parts in upper case.
+int Walk(const std::vector<std::string>& parts, const std::vector<std::string>& uppers, Last last, bool guess,
+         Location& location) {
+  location.components.reserve(parts.size());
   bool guessed = false;
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    auto upper = text::OemUpper(parts[i]);
+    const std::string& upper = uppers[i];
     location.components.push_back(upper);
     if (guess && MayBeOwnHostName(location.host, upper)) {
       Descend(location, upper);
@@ -128,7 +134,7 @@ int Walk(const std::vector<std::string>& parts, Last last, bool guess, Location&
     if (found == listing->hostByDos.end()) return kPathNotFound;
     Descend(location, found->second.name);
   }
-  return FindLast(parts.back(), last, guess, guessed, location);
+  return FindLast(parts.back(), uppers.back(), last, guess, guessed, location);
 }
 
 }  // namespace
@@ -177,20 +183,29 @@ int Locate(std::string_view ansiPath, Last last, Location& location, bool* trail
   AppendComponents(rest, parts);
   if (trailingSeparator) *trailingSeparator = !rest.empty() && rest.back() == '\\';
 
+  std::vector<std::string> uppers;
+  uppers.reserve(parts.size());
+  std::size_t length = config->root.native().size();
+  for (const auto& part : parts) {
+    uppers.push_back(text::OemUpper(part));
+    length += part.size() + 1;
+  }
   auto start = [&] {
     location = Location();
     location.drive = drive;
     location.driveConfig = config;
+    location.host.reserve(length);
     location.host = location.parentHost = config->root.native();
+    location.belowRoot.reserve(length);
     location.exists = true;
   };
   start();
-  int error = CheckNames(parts, last);
+  int error = CheckNames(uppers, last);
   if (!error && !parts.empty()) {
-    error = Walk(parts, last, /*guess=*/true, location);
+    error = Walk(parts, uppers, last, /*guess=*/true, location);
     if (error == kGuessFailed) {
       start();
-      error = Walk(parts, last, /*guess=*/false, location);
+      error = Walk(parts, uppers, last, /*guess=*/false, location);
     }
   }
   // Whether the drive has its medium is asked only when the path did not lead anywhere.
