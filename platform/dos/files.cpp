@@ -483,14 +483,8 @@ int FileSize(Handle handle, std::int32_t& size) {
 }
 
 int GetFileTime(Handle handle, std::uint16_t& date, std::uint16_t& time) {
-  OpenFile* file = FileOf(handle);
-  if (!file) return kInvalidHandle;
-  if (file->fd < 0) return kAccessDenied;
-  WritePendingOf(*file);
-  struct stat st {};
-  if (::fstat(file->fd, &st) != 0) return ErrorFromErrno(errno);
-  PackHostTime(st.st_mtime, date, time);
-  return kOk;
+  std::int32_t size = 0;
+  return FileSizeAndTime(handle, size, date, time);
 }
 
 int FileSizeAndTime(Handle handle, std::int32_t& size, std::uint16_t& date, std::uint16_t& time) {
