@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kTerminals[] = {"x-terminal-emulator", "xterm"};
 constexpr const char* kGraphicalEditors[] = {"gedit", "gnome-text-editor", "mousepad", "kate",
                                              "kwrite", "pluma", "xed", "leafpad", "geany"};
+// The system's own choice of console editor (Debian's), where no graphical one is installed.
+constexpr const char* kConsoleEditors[] = {"sensible-editor", "editor"};
 
 template <typename T>
 bool ReadAt(std::ifstream& file, std::uint64_t offset, T* into, std::size_t count) {
@@ -151,6 +153,9 @@ std::optional<HostCommand> Editor() {
   }
   for (const char* name : kGraphicalEditors)
     if (auto program = FindHostProgram(name)) return HostCommand{program->string()};
+  for (const char* name : kConsoleEditors)
+    if (auto program = FindHostProgram(name))
+      if (auto inTerminal = TerminalRunning({program->string()})) return inTerminal;
   return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ std::optional<HostCommand> Terminal();
 // A terminal window that runs `command` (terminals take it after "-e").
 std::optional<HostCommand> TerminalRunning(const HostCommand& command);
 // A text editor to which files are appended: [programs] EDITOR=, else $VISUAL or $EDITOR
-// in a terminal, else a graphical editor found on PATH.
+// in a terminal, else a graphical editor found on PATH, else the system's console editor
+// (sensible-editor, editor) in a terminal.
 std::optional<HostCommand> Editor();
 
 }  // namespace tandor::shell
